@@ -1,0 +1,29 @@
+#include "projectconfiguration.h"
+
+#include "nimbofileutils.h"
+#include "system.h"
+
+namespace {
+QVariantMap s_table;
+}
+
+QVariant ProjectConfiguration::value(const QString &key)
+{
+    if (s_table.isEmpty())
+        load(s_table);
+    // Entering absent keys keeps the table non-empty, so the file is read at
+    // most once whatever it held.
+    return s_table[key];
+}
+
+void ProjectConfiguration::load(QVariantMap &table)
+{
+    const QString path = NimboFileUtils::findFileOrDirectoryIncludingResources(
+        QStringLiteral("qml/config.json"));
+    const QString text = path.isEmpty() ? QString() : NimboFileUtils::readFile(path);
+    if (text.isEmpty()) {
+        qWarning("WARNING: cant find config.json file");
+        return;
+    }
+    table = System::parse(text);
+}

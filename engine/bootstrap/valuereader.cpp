@@ -1,0 +1,231 @@
+#include "valuereader.h"
+
+ValueReader::ValueReader(const QString &text)
+    : m_text(text)
+{
+}
+
+QVariant ValueReader::read(bool *ok)
+{
+    bool success = true;
+    QVariant value;
+    if (!m_text.isNull()) {
+        m_pos = 0;
+        value = readValue(success);
+    }
+    if (ok)
+        *ok = success;
+    return value;
+}
+
+void ValueReader::skipWhitespace()
+{
+    while (!atEnd()) {
+        const QChar c = m_text.at(m_pos);
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n')
+            && c != QLatin1Char('\r'))
+            break;
+        ++m_pos;
+    }
+}
+
+ValueReader::Token ValueReader::peekToken()
+{
+    skipWhitespace();
+    if (atEnd())
+        return NoToken;
+
+    const QChar c = m_text.at(m_pos);
+    switch (c.unicode()) {
+    case '{': return ObjectOpen;
+    case '}': return ObjectClose;
+    case '[': return ArrayOpen;
+    case ']': return ArrayClose;
+    case ',': return Comma;
+    case '"': return StringToken;
+    case ':': return Colon;
+    case '-': return NumberToken;
+    default: break;
+    }
+    if (c.isDigit() && c.unicode() < 128)
+        return NumberToken;
+
+    const QStringRef rest = m_text.midRef(m_pos);
+    if (rest.startsWith(QLatin1String("false")))
+        return False;
+    if (rest.startsWith(QLatin1String("true")))
+        return True;
+    if (rest.startsWith(QLatin1String("null")))
+        return Null;
+    return NoToken;
+}
+
+ValueReader::Token ValueReader::nextToken()
+{
+    const Token token = peekToken();
+    switch (token) {
+    case ObjectOpen:
+    case ObjectClose:
+    case ArrayOpen:
+    case ArrayClose:
+    case Comma:
+    case Colon:
+        ++m_pos;
+        break;
+    case True:
+    case Null:
+        m_pos += 4;
+        break;
+    case False:
+        m_pos += 5;
+        break;
+    default:
+        break;
+    }
+    return token;
+}
+
+QVariant ValueReader::readValue(bool &ok)
+{
+    switch (peekToken()) {
+    case ObjectOpen:
+        return readObject(ok);
+    case ArrayOpen:
+        return readArray(ok);
+    case StringToken:
+        return readString(ok);
+    case NumberToken:
+        return readNumber();
+    case True:
+        nextToken();
+        return true;
+    case False:
+        nextToken();
+        return false;
+    case Null:
+        nextToken();
+        return QVariant();
+    default:
+        ok = false;
+        return QVariant();
+    }
+}
+
+QVariantMap ValueReader::readObject(bool &ok)
+{
+    QVariantMap map;
+    nextToken(); // the opening brace
+    for (;;) {
+        const Token token = peekToken();
+        if (token == NoToken && atEnd()) {
+            ok = false;
+            return QVariantMap();
+        }
+        if (token == Comma) {
+            nextToken();
+            continue;
+        }
+        if (token == ObjectClose) {
+            nextToken();
+            return map;
+        }
+        const QString key = readString(ok);
+        if (!ok)
+            return QVariantMap();
+        if (nextToken() != Colon) {
+            ok = false;
+            return QVariantMap();
+        }
+        const QVariant value = readValue(ok);
+        if (!ok)
+            return QVariantMap();
+        map.insert(key, value);
+    }
+}
+
+QVariantList ValueReader::readArray(bool &ok)
+{
+    QVariantList list;
+    nextToken(); // the opening bracket
+    for (;;) {
+        const Token token = peekToken();
+        if (token == NoToken && atEnd()) {
+            ok = false;
+            return QVariantList();
+        }
+        if (token == Comma) {
+            nextToken();
+            continue;
+        }
+        if (token == ArrayClose) {
+            nextToken();
+            return list;
+        }
+        const QVariant value = readValue(ok);
+        if (!ok)
+            return QVariantList();
+        list.append(value);
+    }
+}
+
+QString ValueReader::readString(bool &ok)
+{
+    skipWhitespace();
+    if (atEnd()) {
+        ok = false;
+        return QString();
+    }
+    ++m_pos; // whatever stands here is taken as the opening quote
+
+    QString result;
+    while (!atEnd()) {
+        const QChar c = m_text.at(m_pos++);
+        if (c == QLatin1Char('"'))
+            return result;
+        if (c != QLatin1Char('\\')) {
+            result += c;
+            continue;
+        }
+        if (atEnd())
+            break;
+        const QChar escaped = m_text.at(m_pos++);
+        switch (escaped.unicode()) {
+        case '"': case '\\': case '/': result += escaped; break;
+        case 'b': result += QLatin1Char('\b'); break;
+        case 'f': result += QLatin1Char('\f'); break;
+        case 'n': result += QLatin1Char('\n'); break;
+        case 'r': result += QLatin1Char('\r'); break;
+        case 't': result += QLatin1Char('\t'); break;
+        case 'u': {
+            if (m_text.size() - m_pos < 4) {
+                ok = false;
+                return QString();
+            }
+            bool isHex = false;
+            const ushort code = m_text.midRef(m_pos, 4).toUShort(&isHex, 16);
+            result += QChar(isHex ? code : 0);
+            m_pos += 4;
+            break;
+        }
+        default:
+            break; // an unknown escape drops both characters
+        }
+    }
+    ok = false;
+    return QString();
+}
+
+QVariant ValueReader::readNumber()
+{
+    static const QString numberCharacters = QStringLiteral("0123456789+-.eE");
+    const int start = m_pos;
+    while (!atEnd() && numberCharacters.contains(m_text.at(m_pos)))
+        ++m_pos;
+    const QString run = m_text.mid(start, m_pos - start);
+
+    if (run.contains(QLatin1Char('.')))
+        return run.toDouble();
+    if (run.startsWith(QLatin1Char('-')))
+        return run.toLongLong();
+    return run.toULongLong();
+}

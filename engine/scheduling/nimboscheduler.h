@@ -1,0 +1,55 @@
+#ifndef NIMBOSCHEDULER_H
+#define NIMBOSCHEDULER_H
+
+#include <QMap>
+#include <QObject>
+#include <QVector>
+
+class ISchedulable;
+class NimboTask;
+
+// Hands the frame time to everything that moves per frame: once per tick with
+// the elapsed time (None) or in fixed steps of each element's rate (Accumulated).
+class NimboScheduler : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int schedulingMethod READ schedulingMethod WRITE setSchedulingMethod NOTIFY schedulingMethodChanged)
+
+public:
+    enum SchedulingMethod {
+        Accumulated = 0,
+        None = 1
+    };
+    Q_ENUM(SchedulingMethod)
+
+    explicit NimboScheduler(QObject *parent = nullptr);
+    ~NimboScheduler() override;
+
+    int schedulingMethod() const { return m_schedulingMethod; }
+    void setSchedulingMethod(int schedulingMethod);
+
+    // `updateRate` is the fixed step length in seconds.
+    void addSchedulable(ISchedulable *element, double updateRate);
+    void removeSchedulable(ISchedulable *element);
+    bool containsSchedulable(ISchedulable *element) const;
+    void setSchedulablePaused(ISchedulable *element, bool paused);
+    void setSchedulableUpdateRate(ISchedulable *element, double updateRate);
+
+    // One tick of the game loop; `elapsedSeconds` since the previous one.
+    void update(double elapsedSeconds);
+
+signals:
+    void schedulingMethodChanged();
+
+private:
+    QMap<ISchedulable *, NimboTask *> m_tasks;
+    int m_schedulingMethod = None;
+
+    // Changes of the registration during a tick: the walk then checks each
+    // remaining entry, and discarded tasks live until the walk is over.
+    bool m_inTick = false;
+    bool m_registrationChanged = false;
+    QVector<NimboTask *> m_discardedTasks;
+};
+
+#endif // NIMBOSCHEDULER_H

@@ -86,7 +86,8 @@ bool writeMembers(const ValueWriter &writer, const Map &map, QByteArray &out)
 
 bool ValueWriter::write(const QVariant &value, QByteArray &out) const
 {
-    if (!value.isValid()) {
+    // QML's null arrives as a valid variant of type nullptr.
+    if (!value.isValid() || value.userType() == QMetaType::Nullptr) {
         out += "null";
         return true;
     }

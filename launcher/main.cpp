@@ -1,3 +1,4 @@
+#include "launcherengine.h"
 #include "nbapplication.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     int result = 0;
     {
         QQmlApplicationEngine engine;
+        prepareLauncherEngine(&engine);
         nimbo.initialize(&engine);
         nimbo.setMainQmlFileName(QStringLiteral("qrc:/qml/SampleLauncherMain.qml"));
         engine.load(QUrl(nimbo.mainQmlFileName(), QUrl::TolerantMode));

@@ -1,20 +1,265 @@
 import QtQuick 2.5
-import QtQuick.Window 2.2
+import QtQuick.Layouts 1.1
 import Nimbo 2.0
+// Not used here: imported so that packaging deploys what the samples need.
+import QtSensors 5.3
+import QtQuick.Particles 2.0
+import QtPositioning 5.5
+import Qt.labs.settings 1.0
+import QtQuick.XmlListModel 2.0
+import QtLocation 5.5
+import QtQuick.Dialogs 1.0
+import NimboPlugins.googleanalytics 1.0
 
-Window {
-    id: root
+// The launcher window: the category menu on the left, the pages on the right,
+// and a loader that opens the chosen sample in a window of its own.
+GameWindow {
+    id: gameWindow
 
-    width: 1024
-    height: 768
-    visible: true
-    title: system.getConfigValue("title")
-    color: "#1d2733"
+    property alias fontFamily: fontLoader.name
+    property var homeModel: launcherData.homeData
+    property var demoModel: launcherData.demoData
+    property var exampleModel: launcherData.exampleData
+    property var appdemosModel: launcherData.appdemosData
+    property var appExampleModel: launcherData.appExampleData
+    property int currentIndex: -1
+    property bool signupDialogShown: false
+    property bool _contentHasStopped: false
 
-    Text {
-        anchors.centerIn: parent
-        text: root.title
-        color: "white"
-        font.pixelSize: 32
+    function openLink(link) {
+        if (link.indexOf("game://") !== -1) {
+            changeToDemoOrExampleWithId(link.replace("game://", ""))
+            return
+        }
+        if (link.indexOf("launch://") !== -1) {
+            switchSource(link.replace("launch://", ""))
+            return
+        }
+        var url = link
+        // Without a scheme a link names a page of the online documentation.
+        if (url.indexOf("http://") === -1 && url.indexOf("https://") === -1)
+            url = launcherSettings.documentationBaseUrl + url
+        analytics.sendAppEvent("Clicked SampleLauncher Link", { "link": url })
+        if (url.indexOf("utm_medium") === -1) {
+            var campaign = "?utm_medium=app&utm_source=nimbo-samples-app"
+            var anchor = url.indexOf("#")
+            url = anchor !== -1 ? insert(url, anchor, campaign) : url + campaign
+        }
+        Qt.openUrlExternally(url)
+    }
+
+    function insert(str, index, value) {
+        return str.substr(0, index) + value + str.substr(index)
+    }
+
+    function changeToDemoOrExampleWithId(id) {
+        if (!launcherData.shortIds.hasOwnProperty(id)) {
+            console.debug("ERROR: unknown game or example id:", id)
+            return
+        }
+        changeCurrentIndex(launcherData.shortIds[id])
+    }
+
+    function switchSource(newSource, title, groupName, type, complexity) {
+        var source = newSource ? newSource : ""
+        if (Qt.resolvedUrl(source).toString() !== loader.source.toString()) {
+            resetGameNetworkData()
+            if (source !== "") {
+                var entry = contentView.activeModel ? contentView.activeModel : {}
+                analytics.sendAppEvent("Started SampleLauncher Sample", {
+                    "title": title ? title : entry.title,
+                    "groupName": groupName ? groupName : entry.title,
+                    "type": type ? type : entry.type,
+                    "complexity": complexity ? complexity : entry.complexity
+                })
+            }
+        }
+        loader.source = source
+    }
+
+    function changeCurrentIndex(index) {
+        // A page change takes 750 ms; a second one meanwhile would strand a layer.
+        if (contentView.running)
+            return
+        currentIndex = index
+        menuView.currentIndex = index
+        menuView.updateView()
+    }
+
+    function entryAt(position) {
+        var demos = demoModel.length
+        var examples = exampleModel.length
+        var appdemos = appdemosModel.length
+        if (position === -1)
+            return homeModel[0]
+        if (position <= 0)
+            return demoModel[0]
+        if (position < demos)
+            return demoModel[position]
+        if (position < demos + examples)
+            return exampleModel[position - demos]
+        if (position < demos + examples + appdemos)
+            return appdemosModel[position - demos - examples]
+        return appExampleModel[position - demos - examples - appdemos]
+    }
+
+    function showSignupPopup() {
+        if (!system.publishBuild || launcherData.runFromNimboSDK)
+            return
+        signupDialogShown = true
+        nativeUtils.displayMessageBox("Do you want the full Nimbo Dev Experience?",
+            "For the best development experience, you can download the free Nimbo SDK.\n\n"
+            + "You then receive the latest demos & examples and can deploy the demos to iOS, Android and Windows Phone.\n\n"
+            + "Do you want to download the Nimbo SDK now?", 2)
+    }
+
+    // So that no sample sees the sign-in data or offline queue of the one before.
+    function resetGameNetworkData() {
+        gameNetwork.clearAllUserData()
+    }
+
+    function initializeAnalytics() {
+        var starts = settings.getValue("numberGameStarts")
+        starts = starts ? starts + 1 : 1
+        settings.setValue("numberGameStarts", starts)
+        analytics.sendAppEvent("Started SampleLauncher App", { "numberAppStarts": starts })
+    }
+
+    color: "#01a3d4"
+    title: "Nimbo Sample Launcher"
+    maximized: system.publishBuild
+    width: 1440
+    height: 960
+    resolutionChangingWithKeysEnabled: !system.publishBuild
+    // Escape is the launcher's: it closes the sample first, then the launcher.
+    shutdownAppWithEscapeKeyEnabled: false
+
+    onCurrentIndexChanged: contentView.showContent(entryAt(currentIndex), false)
+
+    onKeyPressedGlobally: {
+        if (event.key !== Qt.Key_Escape)
+            return
+        if (loader.source.toString() !== "") {
+            console.debug("Escape key pressed and demo loaded, close the demo now")
+            switchSource("")
+        } else {
+            console.debug("Escape key pressed and no demo loaded, close the app now")
+            Qt.quit()
+        }
+    }
+
+    Component.onCompleted: {
+        menuView.show()
+        contentView.showContent(homeModel[0], true)
+    }
+
+    FontLoader {
+        id: fontLoader
+        source: "../assets/Roboto-Light.ttf"
+    }
+
+    Loader {
+        id: loader
+
+        property int lastX: gameWindow.x + 350
+        property int lastY: gameWindow.y + 200
+
+        asynchronous: true
+
+        onLoaded: {
+            item.x = lastX
+            item.y = lastY
+            item.shutdownAppWithEscapeKeyEnabled = false
+        }
+        onStatusChanged: {
+            if (status !== Loader.Error)
+                return
+            // The loader keeps the errors to itself; the component cache still has them.
+            var failed = Qt.createComponent(source)
+            console.warn("SampleLauncher: the sample " + source + " failed to load:\n" + failed.errorString())
+        }
+    }
+
+    Connections {
+        target: loader.item
+        ignoreUnknownSignals: true
+        onClosing: gameWindow.switchSource("")
+        onXChanged: loader.lastX = loader.item.x
+        onYChanged: loader.lastY = loader.item.y
+    }
+
+    NimboGameNetwork {
+        id: gameNetwork
+        clearAllUserDataAtStartup: true
+        autoLogin: false
+    }
+
+    LauncherData {
+        id: launcherData
+        onInitialized: gameWindow.initializeAnalytics()
+    }
+
+    Scene {
+        id: scene
+        scaleMode: "none"
+
+        Image {
+            source: "../assets/content-bg.png"
+            width: 500
+            height: 450
+            anchors.right: scene.gameWindowAnchorItem.right
+            anchors.bottom: scene.gameWindowAnchorItem.bottom
+        }
+
+        RowLayout {
+            anchors.fill: scene.gameWindowAnchorItem
+            spacing: 0
+
+            MenuView {
+                id: menuView
+                Layout.preferredWidth: scene.dp(335)
+                Layout.fillHeight: true
+                demoModel: gameWindow.demoModel
+                exampleModel: gameWindow.exampleModel
+                appdemosModel: gameWindow.appdemosModel
+                appExampleModel: gameWindow.appExampleModel
+                onItemClicked: gameWindow.changeCurrentIndex(index)
+                onHomeClicked: gameWindow.changeCurrentIndex(-1)
+            }
+
+            ContentView {
+                id: contentView
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                onRunningChanged: {
+                    // The end of the first page animation is the moment to invite.
+                    if (running || gameWindow._contentHasStopped)
+                        return
+                    gameWindow._contentHasStopped = true
+                    gameWindow.showSignupPopup()
+                }
+                onActiveModelChanged: {
+                    analytics.sendAppEvent("Opened SampleLauncher Screen", {
+                        "type": activeModel.type,
+                        "title": activeModel.title,
+                        "complexity": activeModel.complexity
+                    })
+                }
+            }
+        }
+    }
+
+    Analytics {
+        id: analytics
+    }
+
+    Connections {
+        target: nativeUtils
+        onMessageBoxFinished: {
+            if (gameWindow.signupDialogShown && accepted)
+                gameWindow.openLink(launcherSettings.downloadPageUrl
+                                    + "?utm_medium=app&utm_source=nimbo-samples-app&utm_campaign=home_screen_popup")
+        }
     }
 }

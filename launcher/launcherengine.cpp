@@ -1,0 +1,23 @@
+#include "launcherengine.h"
+
+#include "launchersettings.h"
+
+#include <QCoreApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QUrl>
+
+// Outside any namespace, as Q_INIT_RESOURCE requires; the resources live in a
+// static library, so they must be pulled in by name.
+static void initLauncherResources()
+{
+    Q_INIT_RESOURCE(launcher_qml);
+}
+
+void prepareLauncherEngine(QQmlEngine *engine)
+{
+    initLauncherResources();
+    engine->setBaseUrl(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QLatin1Char('/')));
+    engine->rootContext()->setContextProperty(QStringLiteral("launcherSettings"),
+                                              new LauncherSettings(engine));
+}

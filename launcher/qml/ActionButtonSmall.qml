@@ -1,0 +1,33 @@
+import QtQuick 2.5
+
+// The icon-only button of an example's button grid, visible from the start.
+Rectangle {
+    id: root
+
+    property url icon: "../assets/nimbo-logo.png"
+
+    signal clicked()
+
+    width: gameWindow.dp(70)
+    height: gameWindow.dp(70)
+    color: mouseArea.containsMouse ? "#8fd50f" : "#171717"
+
+    Behavior on color { ColorAnimation { duration: 100 } }
+    Behavior on y { NumberAnimation { duration: 250 } }
+
+    Image {
+        source: root.icon
+        width: gameWindow.dp(40)
+        height: gameWindow.dp(40)
+        anchors.centerIn: parent
+        fillMode: Image.PreserveAspectFit
+        smooth: true
+    }
+
+    MouseArea {
+        id: mouseArea
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: root.clicked()
+    }
+}

@@ -1,0 +1,102 @@
+import QtQuick 2.5
+import NimboApps 1.0
+
+// The action buttons of a demo or example page header. A button is present
+// only while its field is set.
+Row {
+    id: root
+
+    property string title
+    property string mainDirectory
+    property string mainQmlFile
+    property string docLink
+    property string tutorialLink
+    property string downloadLink
+    property string projectFile
+    property var _revealOrder: []
+    property int _nextButton: 0
+
+    function launchApp() {
+        // An app demo must not inherit the colours the previous one chose.
+        Theme.reset()
+        gameWindow.switchSource(mainDirectory + mainQmlFile, title)
+    }
+
+    // Inside the kit the project opens in the development environment;
+    // elsewhere the folder is all there is to show.
+    function openSources() {
+        var target = projectFile !== "" && launcherData.runFromNimboSDK ? mainDirectory + projectFile : mainDirectory
+        Qt.openUrlExternally(Qt.resolvedUrl(target))
+        analytics.sendAppEvent("Opened SampleLauncher Directory", { "title": title })
+    }
+
+    // The buttons drop in one after the other, from right to left.
+    function show() {
+        var present = []
+        for (var i = 0; i < children.length; ++i) {
+            children[i].opacity = 1
+            if (children[i].visible)
+                present.push(children[i])
+        }
+        _revealOrder = present
+        _nextButton = present.length - 1
+        if (_nextButton >= 0)
+            revealTimer.restart()
+    }
+
+    spacing: 0
+    height: gameWindow.dp(110)
+
+    Timer {
+        id: revealTimer
+        interval: 50
+        onTriggered: {
+            root._revealOrder[root._nextButton].y = 0
+            root._nextButton--
+            if (root._nextButton >= 0)
+                restart()
+            else
+                root._nextButton = root._revealOrder.length - 1
+        }
+    }
+
+    ActionButton {
+        objectName: "launchButton"
+        text: "Launch"
+        icon: "../assets/icon_launch.png"
+        visible: root.mainQmlFile !== ""
+        onClicked: root.launchApp()
+    }
+
+    ActionButton {
+        objectName: "documentationButton"
+        text: "Documentation"
+        icon: "../assets/icon_documentation.png"
+        visible: root.docLink !== ""
+        onClicked: gameWindow.openLink(root.docLink)
+    }
+
+    ActionButton {
+        objectName: "tutorialButton"
+        text: "Tutorial"
+        icon: "../assets/icon_tutorial.png"
+        visible: root.tutorialLink !== ""
+        onClicked: gameWindow.openLink(root.tutorialLink)
+    }
+
+    ActionButton {
+        objectName: "sourceButton"
+        text: "Source Code"
+        icon: "../assets/icon_source.png"
+        visible: root.mainDirectory !== ""
+        onClicked: root.openSources()
+    }
+
+    ActionButton {
+        objectName: "storeButton"
+        text: "App Store"
+        icon: "../assets/icon_store.png"
+        visible: root.downloadLink !== ""
+        onClicked: gameWindow.openLink(root.downloadLink)
+    }
+}

@@ -1,0 +1,69 @@
+import QtQuick 2.5
+
+// Shows one catalogue entry at a time on two layers that swap at every page
+// change: the old page shrinks, tints and leaves to the left while the new one
+// enters from the right and grows to full size.
+Item {
+    id: root
+
+    property Item activeLayer: layer1
+    property Item inactiveLayer: layer2
+    property var activeModel
+    readonly property bool running: layer1.running || layer2.running
+
+    signal contentShown()
+
+    function showContent(model, initial) {
+        if (model === activeModel)
+            return
+        inactiveLayer.showContent(model)
+        if (!initial)
+            activeLayer.hide()
+        var shown = inactiveLayer
+        inactiveLayer = activeLayer
+        activeLayer = shown
+        activeModel = model
+    }
+
+    // A parked layer waits just past the right edge, whatever the size.
+    function _parkInactiveLayer() {
+        inactiveLayer.x = inactiveLayer.width
+    }
+
+    clip: true
+
+    Component.onCompleted: {
+        layer1.x = layer1.width
+        layer2.x = layer2.width
+        layer1.visible = true
+        layer2.visible = true
+    }
+
+    Connections {
+        target: gameWindow
+        onWidthChanged: root._parkInactiveLayer()
+        onHeightChanged: root._parkInactiveLayer()
+    }
+
+    Item {
+        id: container
+        x: gameWindow.dp(30)
+        width: root.width - gameWindow.dp(30)
+        height: root.height
+
+        // The layout gives the view its size after completion.
+        onWidthChanged: root._parkInactiveLayer()
+
+        ContentViewLayer {
+            id: layer1
+            objectName: "contentLayer1"
+            onShown: root.contentShown()
+        }
+
+        ContentViewLayer {
+            id: layer2
+            objectName: "contentLayer2"
+            onShown: root.contentShown()
+        }
+    }
+}

@@ -1,0 +1,81 @@
+import QtQuick 2.5
+import QtQuick.Controls 1.4
+
+// The page of a demo: title and action buttons on top, the description below.
+Item {
+    id: root
+
+    property var model
+
+    // Called by the layer once the page has finished moving in.
+    function pageShown() {
+        buttonRow.show()
+    }
+
+    Row {
+        id: header
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.leftMargin: -gameWindow.dp(30)
+        height: buttonRow.height
+
+        Item {
+            width: root.width - buttonRow.width + gameWindow.dp(30)
+            height: parent.height
+
+            Text {
+                text: root.model.title
+                anchors.left: parent.left
+                anchors.leftMargin: gameWindow.dp(60)
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                color: "#ffffff"
+                elide: Text.ElideRight
+                font.pixelSize: gameWindow.sp(38)
+                font.bold: true
+                font.family: gameWindow.fontFamily
+            }
+        }
+
+        // No title: a launch from here takes it from the content view's entry.
+        ButtonRow {
+            id: buttonRow
+            mainDirectory: root.model.mainDirectory || ""
+            mainQmlFile: root.model.mainQmlFile || ""
+            docLink: root.model.docLink || ""
+            tutorialLink: root.model.tutorialLink || ""
+            downloadLink: root.model.downloadLink || ""
+            projectFile: root.model.projectFile || ""
+        }
+    }
+
+    ScrollView {
+        anchors.top: header.bottom
+        width: root.width
+        height: root.height - header.height
+
+        Item {
+            width: column.width + gameWindow.dp(30)
+            height: column.height + gameWindow.dp(10)
+
+            Column {
+                id: column
+                x: gameWindow.dp(30)
+                y: gameWindow.dp(10)
+                width: root.width - gameWindow.dp(70)
+                spacing: gameWindow.dp(6)
+
+                TextWithLinks {
+                    width: parent.width
+                    textFormat: Text.RichText
+                    content: root.model.content || ""
+                }
+
+                Item {
+                    width: 1
+                    height: gameWindow.dp(40)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,203 @@
+import QtQuick 2.5
+import Nimbo 2.0
+
+// The launcher's catalogue: finds the samples on disk and holds the home entry
+// and the four category lists that the menu and the pages show. Entries are
+// bound to exampleAndDemoPath and imagePath, so they follow once the samples
+// folder is known.
+Item {
+    id: root
+
+    property bool runFromNimboSDK: false
+    property string absolutePathOfDemos
+    property string basePathNoScheme
+    property url imagePath: "../assets/img/"
+    property url exampleAndDemoPath
+
+    // Short ids usable in game:// links, each naming a navigation position.
+    property var shortIds: ({
+        "raincatcher": 0,
+        "brickbreaker": 1,
+        "tasklist": demoData.length + exampleData.length
+    })
+
+    property var homeData: [homeEntry]
+    property var demoData: [rainCatcher, brickBreaker]
+    property var exampleData: []
+    property var appdemosData: [taskList]
+    property var appExampleData: []
+
+    readonly property var homeEntry: ({
+        "type": "home",
+        "title": "<h2>Welcome to the Nimbo Sample Launcher</h2>",
+        "content": runFromNimboSDK
+            ? "<p>This launcher shows the demos and examples that came with your Nimbo installation. Every sample runs right here: "
+              + "pick one in the menu, read what it shows, press <i>Launch</i>, and close its window or press <i>Esc</i> to come back.</p>"
+              + "<p>All samples are plain QML on the <i>Nimbo 2.0</i> module, so you can open their sources and start your own game from them.</p>"
+            : "<p>Try the demos and examples of the Nimbo engine right here: pick one in the menu, read what it shows, press <i>Launch</i>, "
+              + "and close its window or press <i>Esc</i> to come back.</p>"
+              + "<p>With the full Nimbo SDK you also get the development tools, project templates and the latest samples, "
+              + "and you can deploy the samples to your phone or tablet.</p>",
+        "mainButtonText": runFromNimboSDK ? "Check for Updates Now" : "Download Nimbo Now",
+        "mainButtonLink": runFromNimboSDK ? launcherSettings.documentationBaseUrl + "nimbo-update-guide.html"
+                                          : launcherSettings.downloadPageUrl,
+        "content2": runFromNimboSDK
+            ? "<p>The sources of every sample lie in <i>" + absolutePathOfDemos + "</i>; the <i>Source Code</i> button of a sample opens its project.</p>"
+            : "<p>The sources of every sample lie beside this launcher in <i>" + absolutePathOfDemos + "</i>; "
+              + "the <i>Source Code</i> button of a sample opens its folder.</p>",
+        "appdemos": "<h2>App Demos</h2><p>Complete small apps built with Qt Quick Controls on the Nimbo game window.</p>",
+        "appexamples": "<h2>App Examples</h2><p>Focused examples of single app features.</p>",
+        "demos": "<h2>Game Demos</h2><p>Complete small games. Each is one scene, a few QML files and no native code: "
+                 + "start with <a href=\"game://raincatcher\">Rain Catcher</a> if you are new to Nimbo.</p>",
+        "examples": "<h2>Game Examples</h2><p>Short examples, each showing one part of the engine on its own.</p>",
+        "tutorials": "<h2>Tutorials</h2><p>Step by step from an empty folder to a running game:</p>"
+                     + "<ul><li><a href=\"getting-started.html\">Getting started with Nimbo</a></li>"
+                     + "<li><a href=\"gamewindow-and-scenes.html\">Game window, scenes and content scaling</a></li>"
+                     + "<li><a href=\"settings-and-storage.html\">Keeping scores and settings between runs</a></li>"
+                     + "<li><a href=\"keyboard-input.html#arrow-keys\">Moving things with the keyboard</a></li></ul>"
+    })
+
+    readonly property var rainCatcher: ({
+        "type": "demo",
+        "title": "Rain Catcher",
+        "image": imagePath + "raincatcher.png",
+        "mainDirectory": exampleAndDemoPath + "demos/RainCatcher/",
+        "mainQmlFile": "qml/RainCatcherMain.qml",
+        "projectFile": "RainCatcher.pro",
+        "complexity": "Simple",
+        "docLink": "demos/rain-catcher.html",
+        "content": "<p>Move the bucket with the <i>left</i> and <i>right</i> arrow keys and catch the drops that fall from the clouds. "
+                   + "Every drop caught is a point, three drops missed end the round, and <i>Space</i> starts the next one. "
+                   + "The rain gets heavier the longer you last.</p>"
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>One <i>GameWindow</i> with one <i>Scene</i> of 480 x 320 in letterbox mode, so the game keeps its shape in any window size.</li>"
+                   + "<li>The drops are created from a <i>Component</i> by a <i>Timer</i> whose interval shrinks with the score; a second timer moves everything once per frame.</li>"
+                   + "<li>The best score is kept in the window's <i>settings</i> (<i>maximumHighscore</i>), so it survives a restart.</li>"
+                   + "<li>About 150 lines of QML in a single file.</li></ul>"
+    })
+
+    readonly property var brickBreaker: ({
+        "type": "demo",
+        "title": "Brick Breaker",
+        "image": imagePath + "brickbreaker.png",
+        "mainDirectory": exampleAndDemoPath + "demos/BrickBreaker/",
+        "mainQmlFile": "qml/BrickBreakerMain.qml",
+        "projectFile": "BrickBreaker.pro",
+        "complexity": "Medium",
+        "docLink": "demos/brick-breaker.html",
+        "tutorialLink": "keyboard-input.html",
+        "content": "<p>The classic: keep the ball in play with the paddle (<i>left</i> and <i>right</i> arrow keys) and clear the wall of bricks. "
+                   + "Each cleared wall comes back one row deeper and with a faster ball; you have three balls. "
+                   + "<i>Space</i> serves, <i>P</i> pauses.</p>"
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>A <i>Scene</i> of 480 x 320; the bricks are a <i>Repeater</i> over a grid model, so a new level is a new model.</li>"
+                   + "<li>The ball moves in fixed steps of a 60 Hz <i>Timer</i>; collisions with walls, paddle and bricks are plain rectangle tests, "
+                   + "and where the ball meets the paddle decides its new angle.</li>"
+                   + "<li>The paddle follows the keys through <i>Keys.onPressed</i> and <i>Keys.onReleased</i> on the focused scene.</li>"
+                   + "<li>High score and the number of cleared walls are kept in the window's <i>settings</i>.</li></ul>"
+    })
+
+    readonly property var taskList: ({
+        "type": "demo",
+        "title": "Task List",
+        "image": imagePath + "tasklist.png",
+        "mainDirectory": exampleAndDemoPath + "appdemos/TaskList/",
+        "mainQmlFile": "qml/TaskListMain.qml",
+        "projectFile": "TaskList.pro",
+        "docLink": "appdemos/task-list.html",
+        "content": "<p>A to-do list that remembers: type a task and press <i>Enter</i> or <i>Add</i>, tick it off when it is done, "
+                   + "and clear the finished ones with one button. The list is still there when you start the app again.</p>"
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>Qt Quick Controls 1 (<i>TextField</i>, <i>Button</i>, <i>CheckBox</i>) inside a Nimbo <i>GameWindow</i>.</li>"
+                   + "<li>The tasks are a <i>ListModel</i> saved as JSON in a <i>Storage</i> of its own after every change.</li>"
+                   + "<li>The colours come from the <i>Theme</i> singleton of <i>NimboApps</i>.</li></ul>"
+    })
+
+    signal initialized()
+
+    // d:/test/sub/ -> d:/test/; "" once no slash is left.
+    function getParentDirectory(path) {
+        var text = path
+        if (text.charAt(text.length - 1) === "/")
+            text = text.substring(0, text.length - 1)
+        var lastSlash = text.lastIndexOf("/")
+        if (lastSlash < 0)
+            return ""
+        return text.substring(0, lastSlash + 1)
+    }
+
+    // For d:/test/sub/: level 0 is sub, 1 test, 2 d: and 3 "".
+    function getParentDirectoryName(path, levels) {
+        var parts = path.split("/")
+        if (levels > parts.length - 2)
+            return ""
+        return parts[parts.length - 2 - levels]
+    }
+
+    function replaceStringContent(string, search, replacer) {
+        return string.replace(search, replacer)
+    }
+
+    // Walks up from basePath to the first folder holding "demos/". Returns the
+    // folder found ("" for none) and whether it is the kit's installation.
+    function locateSamples(basePath) {
+        var current = basePath
+        var found = ""
+        for (;;) {
+            if (fileUtils.existsFileOrDirectoryIncludingResources(current + "demos/")) {
+                found = current
+                break
+            }
+            var parent = getParentDirectory(current)
+            if (parent.length <= 1) {
+                console.debug("ERROR: no demos found!")
+                break
+            }
+            current = parent
+        }
+
+        var isMac = system.isPlatform(System.Mac)
+        var foundInMacInstallation = false
+        if (found === "") {
+            // Where a macOS installation of the kit keeps the samples, seen from the launcher's bundle.
+            var macInstallation = basePath + "../../../Examples/Nimbo/"
+            if (fileUtils.existsFileOrDirectoryIncludingResources(macInstallation)) {
+                found = macInstallation
+                foundInMacInstallation = true
+            }
+        }
+
+        var insideKit = false
+        if (found !== "") {
+            if (isMac) {
+                insideKit = foundInMacInstallation
+            } else {
+                insideKit = getParentDirectoryName(found, 0) === "Nimbo"
+                        && getParentDirectoryName(found, 1) === "Examples"
+                console.debug(insideKit ? "LauncherData: running from the Nimbo SDK installation"
+                                        : "LauncherData: running outside the Nimbo SDK installation")
+            }
+        }
+        return { "path": found, "runFromNimboSDK": insideKit }
+    }
+
+    Component.onCompleted: {
+        var base = fileUtils.applicationDirPath + "/"
+        // A macOS bundle keeps its deployed folders in Resources, not beside the binary.
+        if (system.isPlatform(System.Mac))
+            base = replaceStringContent(base, "/Contents/MacOS/", "/Contents/Resources/")
+        basePathNoScheme = base
+
+        var result = locateSamples(base)
+        if (result.path !== "") {
+            runFromNimboSDK = result.runFromNimboSDK
+            absolutePathOfDemos = result.path
+            exampleAndDemoPath = fileUtils.getUrlByAddingSchemeToFilename(result.path)
+        } else {
+            console.debug("ERROR: demos folder not found!")
+            // Nothing was assigned, so the entries' bindings must be told to settle.
+            exampleAndDemoPathChanged()
+        }
+        initialized()
+    }
+}

@@ -184,18 +184,19 @@ double NBApplication::contentScaleFactorForScreen(const QSize &screenSize, doubl
 
 void NBApplication::setContentScaleAndFileSelectors(double contentScaleFactor)
 {
+    const auto selectorValue = [this](const QString &selector, const char *key) {
+        return m_imageSelectorDefinitions.value(selector).toMap().value(QLatin1String(key)).toReal();
+    };
+
     QStringList active;
     for (auto it = m_imageSelectorDefinitions.cbegin(); it != m_imageSelectorDefinitions.cend(); ++it) {
-        const qreal threshold = it.value().toMap().value(QStringLiteral("scaleThreshold")).toReal();
+        const qreal threshold = selectorValue(it.key(), "scaleThreshold");
         if (threshold > contentScaleFactor)
             continue;
         // Best first: before the first listed selector with a smaller threshold.
         int position = 0;
-        while (position < active.size()
-               && m_imageSelectorDefinitions.value(active.at(position)).toMap()
-                          .value(QStringLiteral("scaleThreshold")).toReal() >= threshold) {
+        while (position < active.size() && selectorValue(active.at(position), "scaleThreshold") >= threshold)
             ++position;
-        }
         active.insert(position, it.key());
     }
 
@@ -203,8 +204,7 @@ void NBApplication::setContentScaleAndFileSelectors(double contentScaleFactor)
     double imageFactor = 0;
     if (!active.isEmpty()) {
         root->setContextProperty(QStringLiteral("fileSelectorForImages"), active.first());
-        imageFactor = m_imageSelectorDefinitions.value(active.first()).toMap()
-                          .value(QStringLiteral("internalContentScaleFactor")).toReal();
+        imageFactor = selectorValue(active.first(), "internalContentScaleFactor");
     }
     root->setContextProperty(QStringLiteral("fileSelectorListForImages"), active);
     m_imageFileSelectors = active;

@@ -97,10 +97,16 @@ std::unique_ptr<QQuickWindow> tst_GlobalKeyForwarder::createWindow(const QByteAr
     return window;
 }
 
-static bool activate(QQuickWindow *window)
+// Presses a key in a window that has the keyboard focus: an inactive Qt Quick
+// window drops key presses. Other tests' windows share the X server and may
+// take the focus, so it is asked for right before each press.
+static bool pressIn(QQuickWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     window->requestActivate();
-    return QTest::qWaitForWindowActive(window);
+    if (!QTest::qWaitForWindowActive(window))
+        return false;
+    QTest::keyPress(window, key, modifiers);
+    return true;
 }
 
 void tst_GlobalKeyForwarder::forwardsOnlyUnhandledPresses_data()
@@ -130,11 +136,10 @@ void tst_GlobalKeyForwarder::forwardsOnlyUnhandledPresses()
     window->setProperty("itemHasFocus", itemHasFocus);
     window->setProperty("focusedAccepts", focusedAccepts);
     window->setProperty("acceptForwarded", acceptForwarded);
-    QVERIFY(activate(window.get()));
     KeyPressCounter rootItem;
     window->contentItem()->installEventFilter(&rootItem);
 
-    QTest::keyPress(window.get(), Qt::Key_A);
+    QVERIFY(pressIn(window.get(), Qt::Key_A));
 
     QCOMPARE(window->property("keys").toList().size(), forwarded);
     QCOMPARE(rootItem.count, reachedRoot);
@@ -144,9 +149,8 @@ void tst_GlobalKeyForwarder::wrapperCarriesTheKeyEvent()
 {
     auto window = createWindow(listeningWindow);
     QVERIFY(window);
-    QVERIFY(activate(window.get()));
 
-    QTest::keyPress(window.get(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(pressIn(window.get(), Qt::Key_C, Qt::ControlModifier));
 
     const QVariantMap last = window->property("last").toMap();
     QCOMPARE(last.value("key").toInt(), int(Qt::Key_C));
@@ -156,7 +160,7 @@ void tst_GlobalKeyForwarder::wrapperCarriesTheKeyEvent()
     // Handlers start from an unaccepted event.
     QCOMPARE(last.value("accepted").toBool(), false);
 
-    QTest::keyPress(window.get(), Qt::Key_B);
+    QVERIFY(pressIn(window.get(), Qt::Key_B));
     QCOMPARE(window->property("last").toMap().value("text").toString(), QStringLiteral("b"));
     QCOMPARE(window->property("last").toMap().value("copies").toBool(), false);
 }
@@ -167,9 +171,8 @@ void tst_GlobalKeyForwarder::pressInSecondWindowReachesSameHandler()
     auto second = createWindow("import QtQuick 2.0\nimport QtQuick.Window 2.2\n"
                                "Window { width: 100; height: 100; visible: true }\n");
     QVERIFY(listening && second);
-    QVERIFY(activate(second.get()));
 
-    QTest::keyPress(second.get(), Qt::Key_Escape);
+    QVERIFY(pressIn(second.get(), Qt::Key_Escape));
 
     QCOMPARE(listening->property("keys").toList(), QVariantList{int(Qt::Key_Escape)});
 }

@@ -31,8 +31,6 @@ void NimboScheduler::addSchedulable(ISchedulable *element, double updateRate)
         return;
     }
     m_tasks.insert(element, new NimboTask(element, updateRate, m_schedulingMethod, this));
-    if (m_inTick)
-        m_registrationChanged = true;
 }
 
 void NimboScheduler::removeSchedulable(ISchedulable *element)
@@ -51,7 +49,9 @@ void NimboScheduler::removeSchedulable(ISchedulable *element)
     NimboTask *task = it.value();
     m_tasks.erase(it);
     if (m_inTick) {
-        m_registrationChanged = true;
+        // The snapshot still points at the task; without its element it
+        // steps no more, not even the rest of its own fixed steps.
+        task->schedulable = nullptr;
         m_discardedTasks.append(task);
     } else {
         delete task;
@@ -96,14 +96,11 @@ void NimboScheduler::update(double elapsedSeconds)
     // the registration while it is being stepped.
     const QMap<ISchedulable *, NimboTask *> snapshot = m_tasks;
     m_inTick = true;
-    m_registrationChanged = false;
-    for (auto it = snapshot.constBegin(); it != snapshot.constEnd(); ++it) {
-        if (m_registrationChanged && m_tasks.value(it.key()) != it.value())
-            continue; // removed during this tick
-        it.value()->step(elapsedSeconds);
+    for (NimboTask *task : snapshot) {
+        if (!task->paused)
+            task->step(elapsedSeconds);
     }
     m_inTick = false;
-    m_registrationChanged = false;
     qDeleteAll(m_discardedTasks);
     m_discardedTasks.clear();
 }

@@ -45,10 +45,9 @@ private:
     QMap<ISchedulable *, NimboTask *> m_tasks;
     int m_schedulingMethod = None;
 
-    // Changes of the registration during a tick: the walk then checks each
-    // remaining entry, and discarded tasks live until the walk is over.
+    // Tasks removed during a tick stay alive, detached from their element,
+    // until the walk over the tick's snapshot is over.
     bool m_inTick = false;
-    bool m_registrationChanged = false;
     QVector<NimboTask *> m_discardedTasks;
 };
 

@@ -15,9 +15,11 @@ namespace {
 
 QVariant unwrapped(const QVariant &value)
 {
-    if (value.userType() == qMetaTypeId<QJSValue>())
-        return value.value<QJSValue>().toVariant();
-    return value;
+    const QVariant plain = value.userType() == qMetaTypeId<QJSValue>()
+        ? value.value<QJSValue>().toVariant()
+        : value;
+    // QML's null is a valid variant of type nullptr; the format treats it as no value.
+    return plain.userType() == QMetaType::Nullptr ? QVariant() : plain;
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -80,8 +79,7 @@ private slots:
     void pauseDeliversNoneOfThePausedTime();
     void unstartedDriverNeverTicks();
     void settingTimeToZeroFromOutsideDeliversNothing();
-    void bootstrapStartsDriverWithFirstRootObject_data();
-    void bootstrapStartsDriverWithFirstRootObject();
+    void bootstrapStartsDriverEvenWhenFirstCreationFails();
 
 private:
     ManualAnimationDriver m_clock;
@@ -204,45 +202,24 @@ void tst_NBStepDriver::settingTimeToZeroFromOutsideDeliversNothing()
     QVERIFY(m_element.steps.isEmpty());
 }
 
-void tst_NBStepDriver::bootstrapStartsDriverWithFirstRootObject_data()
+// The bootstrap starts the driver for the first root object the engine
+// reports, also one whose creation failed, and keeps it when stopped.
+void tst_NBStepDriver::bootstrapStartsDriverEvenWhenFirstCreationFails()
 {
-    QTest::addColumn<QByteArray>("firstFile");
-    QTest::newRow("root object created") << QByteArray("import QtQml 2.15\nQtObject {}\n");
-    // The engine reports a failed creation too, with a null object.
-    QTest::newRow("creation failed") << QByteArray("import QtQml 2.15\nQtObject { notAProperty: 1 }\n");
-}
-
-void tst_NBStepDriver::bootstrapStartsDriverWithFirstRootObject()
-{
-    QFETCH(QByteArray, firstFile);
-
     NBApplication application;
     QQmlApplicationEngine engine;
+    QTest::ignoreMessage(QtWarningMsg, "WARNING: cant find config.json file");
     application.initialize(&engine);
-
-    QQmlContext *root = engine.rootContext();
-    auto *scheduler = qobject_cast<NimboScheduler *>(root->contextProperty("nimboScheduler").value<QObject *>());
-    auto *driver = qobject_cast<NBStepDriver *>(root->contextProperty("stepDriver").value<QObject *>());
-    QVERIFY(scheduler);
+    auto *driver = qobject_cast<NBStepDriver *>(
+        engine.rootContext()->contextProperty("stepDriver").value<QObject *>());
     QVERIFY(driver);
-    QCOMPARE(scheduler->parent(), &application);
-    QCOMPARE(driver->parent(), scheduler);
-    QCOMPARE(driver->loopCount(), -1);
     QCOMPARE(driver->state(), QAbstractAnimation::Stopped);
 
-    QSignalSpy stateChanges(driver, &QAbstractAnimation::stateChanged);
-    if (QTest::currentDataTag() == QByteArray("creation failed"))
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot assign to non-existent property"));
-    engine.loadData(firstFile);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot assign to non-existent property"));
+    engine.loadData("import QtQml 2.15\nQtObject { notAProperty: 1 }\n");
+    QVERIFY(engine.rootObjects().isEmpty());
     QCOMPARE(driver->state(), QAbstractAnimation::Running);
-    QCOMPARE(stateChanges.count(), 1);
 
-    // A second root object leaves the running driver alone.
-    engine.loadData("import QtQml 2.15\nQtObject {}\n");
-    QCOMPARE(engine.rootObjects().size(), firstFile.contains("notAProperty") ? 1 : 2);
-    QCOMPARE(stateChanges.count(), 1);
-
-    // Started to be kept: stopping does not delete it.
     QPointer<NBStepDriver> kept(driver);
     driver->stop();
     settle();

@@ -379,7 +379,14 @@ void System::setStepDriverPaused(QObject *object, bool paused)
         qWarning("WARNING: System: Nimbo Scheduler was not found in Context Property!");
         return;
     }
-    QMetaObject::invokeMethod(stepDriver, paused ? "pause" : "resume");
+    // Pauses and resumes of the game need not alternate; only a change of
+    // state is passed on, as Qt warns about pausing a stopped or resuming a
+    // running animation.
+    const int state = stepDriver->property("state").toInt();
+    if (paused && state == QAbstractAnimation::Running)
+        QMetaObject::invokeMethod(stepDriver, "pause");
+    else if (!paused && state == QAbstractAnimation::Paused)
+        QMetaObject::invokeMethod(stepDriver, "resume");
 }
 
 void System::setGamePaused(bool paused)

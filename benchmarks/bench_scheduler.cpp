@@ -6,10 +6,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <random>
 #include <vector>
 
 namespace {
@@ -113,6 +115,25 @@ void BM_BareVirtualLoop(benchmark::State &state)
     benchmark::DoNotOptimize(elements.owned.front()->time());
 }
 BENCHMARK(BM_BareVirtualLoop);
+
+// Registration is rare (a world or an animation starting or stopping), but a
+// level may register many elements at once, in any address order.
+void BM_RegisterAndRemoveAll(benchmark::State &state)
+{
+    Elements elements;
+    std::vector<ISchedulable *> shuffled = elements.pointers;
+    std::mt19937 random(7);
+    std::shuffle(shuffled.begin(), shuffled.end(), random);
+    for (auto _ : state) {
+        NimboScheduler scheduler;
+        for (ISchedulable *element : shuffled)
+            scheduler.addSchedulable(element, 1.0 / 60);
+        for (ISchedulable *element : shuffled)
+            scheduler.removeSchedulable(element);
+    }
+    reportPerElement(state);
+}
+BENCHMARK(BM_RegisterAndRemoveAll)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,7 +1,6 @@
 #ifndef NIMBOSCHEDULER_H
 #define NIMBOSCHEDULER_H
 
-#include <QMap>
 #include <QObject>
 #include <QVector>
 
@@ -42,7 +41,18 @@ signals:
     void schedulingMethodChanged();
 
 private:
-    QMap<ISchedulable *, NimboTask *> m_tasks;
+    struct Entry {
+        ISchedulable *element;
+        NimboTask *task;
+    };
+    // Where `element` is or would be in the ordered tasks.
+    QVector<Entry>::const_iterator lowerBound(ISchedulable *element) const;
+    NimboTask *taskFor(ISchedulable *element) const;
+
+    // One entry per element, ordered by the element pointer: a flat ordered
+    // map, so that a tick walks contiguous memory, and implicitly shared, so
+    // that the tick's snapshot is free while the registration stays as it is.
+    QVector<Entry> m_tasks;
     int m_schedulingMethod = None;
 
     // Tasks removed during a tick stay alive, detached from their element,

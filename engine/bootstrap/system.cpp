@@ -420,6 +420,10 @@ void System::captureScreenshot(const QString &fileName, float x, float y, float 
 
 void System::recreateSprite(QObject *object)
 {
-    if (!object || !QMetaObject::invokeMethod(object, "createEngine"))
+    // Looked up first, so that a missing slot gives this warning and not Qt's.
+    if (!object || object->metaObject()->indexOfMethod("createEngine()") < 0) {
         qWarning() << "WARNING: the object" << object << "does not have a createEngine() slot";
+        return;
+    }
+    QMetaObject::invokeMethod(object, "createEngine");
 }

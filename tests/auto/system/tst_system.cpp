@@ -318,13 +318,13 @@ void tst_System::recreateSprite()
 
     QObject plain;
     plain.setObjectName("plain");
-    QTest::ignoreMessage(QtWarningMsg,
-                         "WARNING: the object QObject(0x" + QByteArray::number(quintptr(&plain), 16)
-                             + ", name = \"plain\") does not have a createEngine() slot");
+    MessageLog log;
     system.recreateSprite(&plain);
-
-    QTest::ignoreMessage(QtWarningMsg, "WARNING: the object QObject(0x0) does not have a createEngine() slot");
     system.recreateSprite(nullptr);
+    QCOMPARE(log.messages(),
+             (QStringList{"WARNING: the object QObject(0x" + QString::number(quintptr(&plain), 16)
+                              + ", name = \"plain\") does not have a createEngine() slot",
+                          "WARNING: the object QObject(0x0) does not have a createEngine() slot"}));
 }
 
 void tst_System::captureScreenshotIsNotSupported()
@@ -374,8 +374,14 @@ void tst_System::logOutputOfPublishStage()
     const QRegularExpression critical(R"(^Critical: a critical one \(file://\S+/main\.qml:\d+, \S+\)$)",
                                       QRegularExpression::MultilineOption);
     QVERIFY2(critical.match(run.errors).hasMatch(), qPrintable(run.errors));
-#ifndef QT_DEBUG
-    QVERIFY2(!run.errors.contains("Debug mode"), qPrintable(run.errors));
+    // Printed before the quiet handler takes over, so in Qt's own format.
+    const QString debugModeWarning = QStringLiteral(
+        "WARNING: you are running a Publish build in Debug mode - make sure to change to Release "
+        "mode for publishing your app to the app stores. For more information see: http");
+#ifdef QT_DEBUG
+    QCOMPARE(run.errors.count(debugModeWarning), 1);
+#else
+    QVERIFY2(!run.errors.contains(debugModeWarning), qPrintable(run.errors));
 #endif
 }
 

@@ -83,16 +83,16 @@ QVariant unwrapped(const QVariant &value)
 System::System(QObject *parent)
     : QObject(parent)
 {
+    m_platform = buildPlatform();
+    m_desktopPlatform = isDesktop(m_platform);
+    m_debugBuild = isDebugBuild();
+
     m_screenOrientation = orientationFromText(getConfigValue(QStringLiteral("orientation")).toString());
     m_appIdentifier = getConfigValue(QStringLiteral("identifier")).toString();
     const QVariant versionCode = getConfigValue(QStringLiteral("versioncode"));
     if (versionCode.isValid())
         m_appVersionCode = versionCode.toInt();
     m_publishBuild = getConfigValue(QStringLiteral("stage")).toString() == QLatin1String("publish");
-
-    m_platform = buildPlatform();
-    m_desktopPlatform = isDesktop(m_platform);
-    m_debugBuild = isDebugBuild();
 
     if (m_publishBuild) {
         if (m_debugBuild) {

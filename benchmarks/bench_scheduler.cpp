@@ -1,8 +1,10 @@
 // One scheduler tick over 10,000 registered elements against a bare loop that
 // calls the same virtual step on the same elements, and the allocations of a
-// steady-state tick (global operator new is counted).
+// steady-state tick (every malloc, realloc and calloc is counted).
 #include "ischedulable.h"
 #include "nimboscheduler.h"
+
+#include <QVector>
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +22,35 @@ std::atomic<long long> g_allocations{0};
 
 } // namespace
 
+#if defined(__GLIBC__)
+// Qt's containers allocate with malloc, not operator new, so the counting
+// sits under both: these replace the C library's functions for the whole
+// process, the Qt libraries included, and forward to glibc's own.
+extern "C" {
+void *__libc_malloc(std::size_t size);
+void *__libc_calloc(std::size_t count, std::size_t size);
+void *__libc_realloc(void *memory, std::size_t size);
+
+void *malloc(std::size_t size)
+{
+    ++g_allocations;
+    return __libc_malloc(size);
+}
+
+void *calloc(std::size_t count, std::size_t size)
+{
+    ++g_allocations;
+    return __libc_calloc(count, size);
+}
+
+void *realloc(void *memory, std::size_t size)
+{
+    ++g_allocations;
+    return __libc_realloc(memory, size);
+}
+}
+#else
+// Elsewhere only operator new is counted.
 void *operator new(std::size_t size)
 {
     ++g_allocations;
@@ -37,6 +68,7 @@ void operator delete(void *memory, std::size_t) noexcept
 {
     std::free(memory);
 }
+#endif
 
 namespace {
 
@@ -88,6 +120,16 @@ void BM_SchedulerUpdate(benchmark::State &state)
     for (int i = 0; i < 100; ++i)
         scheduler.update(frame);
     const long long allocationsPerTick = (g_allocations.load() - before) / 100;
+
+    // The counter must see a Qt container's allocation, or the zero above
+    // would prove nothing.
+    const long long beforeProbe = g_allocations.load();
+    QVector<int> probe(16);
+    benchmark::DoNotOptimize(probe.data());
+    if (g_allocations.load() == beforeProbe) {
+        state.SkipWithError("the allocation counter does not see Qt's allocations");
+        return;
+    }
 
     for (auto _ : state)
         scheduler.update(frame);

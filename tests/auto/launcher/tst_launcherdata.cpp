@@ -1,0 +1,220 @@
+#include "launcherengine.h"
+#include "messagecapture.h"
+#include "nbapplication.h"
+
+#include <QDir>
+#include <QJSValue>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// The catalogue: locating the samples folder, the path helpers, and entries
+// that point at samples which really exist.
+class tst_LauncherData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void completionFindsBuildTreeSamples();
+    void locateSamples_data();
+    void locateSamples();
+    void parentDirectory_data();
+    void parentDirectory();
+    void parentDirectoryName_data();
+    void parentDirectoryName();
+    void entriesPointAtExistingSamples();
+
+private:
+    QVariant call(const char *function, const QVariant &a, const QVariant &b = QVariant());
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<NBApplication> m_application;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QObject> m_data;
+    int m_initializedCount = 0;
+    std::unique_ptr<MessageCapture> m_messages;
+};
+
+void tst_LauncherData::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_application = std::make_unique<NBApplication>();
+    m_engine = std::make_unique<QQmlEngine>();
+    prepareLauncherEngine(m_engine.get());
+    m_application->initialize(m_engine.get());
+    m_messages = std::make_unique<MessageCapture>();
+
+    // initialized() fires during completion, so listen before completing.
+    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qml/LauncherData.qml")));
+    QObject *data = component.beginCreate(m_engine->rootContext());
+    QVERIFY2(data, qPrintable(component.errorString()));
+    QSignalSpy initialized(data, SIGNAL(initialized()));
+    component.completeCreate();
+    m_data.reset(data);
+    m_initializedCount = initialized.count();
+}
+
+void tst_LauncherData::cleanupTestCase()
+{
+    m_messages.reset();
+    m_data.reset();
+    m_engine.reset();
+    m_application.reset();
+}
+
+QVariant tst_LauncherData::call(const char *function, const QVariant &a, const QVariant &b)
+{
+    QVariant result;
+    if (b.isValid())
+        QMetaObject::invokeMethod(m_data.get(), function, Q_RETURN_ARG(QVariant, result),
+                                  Q_ARG(QVariant, a), Q_ARG(QVariant, b));
+    else
+        QMetaObject::invokeMethod(m_data.get(), function, Q_RETURN_ARG(QVariant, result),
+                                  Q_ARG(QVariant, a));
+    return result;
+}
+
+// The build tree links demos/ and its siblings into the folder above bin/,
+// like a stand-alone copy of the launcher beside its samples.
+void tst_LauncherData::completionFindsBuildTreeSamples()
+{
+    QCOMPARE(m_initializedCount, 1);
+    const QString binDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    QCOMPARE(m_data->property("basePathNoScheme").toString(), binDir);
+    const QString found = QDir(QStringLiteral(NIMBO_BINARY_DIR)).absolutePath() + QLatin1Char('/');
+    QCOMPARE(m_data->property("absolutePathOfDemos").toString(), found);
+    QCOMPARE(m_data->property("exampleAndDemoPath").toUrl(), QUrl::fromLocalFile(found));
+    QCOMPARE(m_data->property("runFromNimboSDK").toBool(), false);
+}
+
+void tst_LauncherData::locateSamples_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("demos");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("insideKit");
+
+    QTest::newRow("kit installation") << "kit/Examples/Nimbo/launcher/bin/" << "kit/Examples/Nimbo/demos"
+                                      << "kit/Examples/Nimbo/" << true;
+    QTest::newRow("stand-alone copy") << "copy/bin/" << "copy/demos" << "copy/" << false;
+    QTest::newRow("beside the executable") << "flat/bin/" << "flat/bin/demos" << "flat/bin/" << false;
+    // Only the folder's own name and its parent's count.
+    QTest::newRow("Nimbo without Examples") << "other/Nimbo/bin/" << "other/Nimbo/demos"
+                                            << "other/Nimbo/" << false;
+    QTest::newRow("nothing above") << "empty/a/bin/" << QString() << QString() << false;
+}
+
+void tst_LauncherData::locateSamples()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, demos);
+    QFETCH(QString, expected);
+    QFETCH(bool, insideKit);
+
+    const QString root = m_dir.path() + QLatin1Char('/');
+    QVERIFY(QDir().mkpath(root + start));
+    if (!demos.isEmpty())
+        QVERIFY(QDir().mkpath(root + demos));
+    m_messages->debug.clear();
+
+    const QVariantMap result = call("locateSamples", root + start).toMap();
+    QCOMPARE(result.value(QStringLiteral("path")).toString(), expected.isEmpty() ? QString() : root + expected);
+    QCOMPARE(result.value(QStringLiteral("runFromNimboSDK")).toBool(), insideKit);
+    QCOMPARE(m_messages->debugContains(QStringLiteral("ERROR: no demos found!")), expected.isEmpty());
+}
+
+void tst_LauncherData::parentDirectory_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("parent");
+    QTest::newRow("folder") << "d:/test/sub/" << "d:/test/";
+    QTest::newRow("file") << "d:/test/file.txt" << "d:/test/";
+    QTest::newRow("drive") << "d:/" << "";
+    QTest::newRow("below root") << "/tmp/" << "/";
+    QTest::newRow("no slash") << "name" << "";
+}
+
+void tst_LauncherData::parentDirectory()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, parent);
+    QCOMPARE(call("getParentDirectory", path).toString(), parent);
+}
+
+void tst_LauncherData::parentDirectoryName_data()
+{
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("0") << 0 << "sub";
+    QTest::newRow("1") << 1 << "test";
+    QTest::newRow("2") << 2 << "d:";
+    QTest::newRow("3") << 3 << "";
+}
+
+void tst_LauncherData::parentDirectoryName()
+{
+    QFETCH(int, levels);
+    QFETCH(QString, name);
+    QCOMPARE(call("getParentDirectoryName", QStringLiteral("d:/test/sub/"), levels).toString(), name);
+}
+
+// Every launchable entry names a main file that exists, every picture is
+// there, and the short ids point at the entries they are named after.
+void tst_LauncherData::entriesPointAtExistingSamples()
+{
+    auto list = [this](const char *name) { return m_data->property(name).value<QJSValue>().toVariant().toList(); };
+    auto localFile = [](const QString &url) { return QUrl(url).toLocalFile(); };
+    const QVariantMap home = list("homeData").value(0).toMap();
+    QCOMPARE(home.value(QStringLiteral("type")).toString(), QStringLiteral("home"));
+    QCOMPARE(home.value(QStringLiteral("mainButtonText")).toString(), QStringLiteral("Download Nimbo Now"));
+
+    const QVariantList demos = list("demoData");
+    const QVariantList examples = list("exampleData");
+    const QVariantList appdemos = list("appdemosData");
+    QVERIFY(demos.size() >= 2);
+    QVERIFY(appdemos.size() >= 1);
+    QVariantList all = demos + appdemos;
+    for (const QVariant &entry : demos)
+        QVERIFY(QStringList({"Simple", "Medium", "Advanced"}).contains(entry.toMap().value(QStringLiteral("complexity")).toString()));
+
+    for (const QVariant &group : examples + list("appExampleData")) {
+        QCOMPARE(group.toMap().value(QStringLiteral("type")).toString(), QStringLiteral("example"));
+        QVERIFY(group.toMap().value(QStringLiteral("mainQmlFile")).isNull());
+        for (const QVariant &example : group.toMap().value(QStringLiteral("examples")).toList()) {
+            const QVariantMap sub = example.toMap();
+            QVERIFY(QFile::exists(localFile(sub.value(QStringLiteral("imageSource")).toString())));
+            if (sub.contains(QStringLiteral("mainQmlFile")))
+                all.append(sub);
+        }
+    }
+    for (const QVariant &entry : qAsConst(all)) {
+        const QVariantMap map = entry.toMap();
+        const QString title = map.value(QStringLiteral("title")).toString();
+        const QString directory = localFile(map.value(QStringLiteral("mainDirectory")).toString());
+        QVERIFY2(QFile::exists(directory + map.value(QStringLiteral("mainQmlFile")).toString()), qPrintable(title));
+        if (map.contains(QStringLiteral("projectFile")))
+            QVERIFY2(QFile::exists(directory + map.value(QStringLiteral("projectFile")).toString()), qPrintable(title));
+        if (map.contains(QStringLiteral("image"))) {
+            // Relative to the catalogue's resource folder, and served from beside the executable.
+            const QString image = localFile(map.value(QStringLiteral("image")).toString());
+            QVERIFY2(image.startsWith(QCoreApplication::applicationDirPath() + QStringLiteral("/assets/img/")), qPrintable(image));
+            QVERIFY2(QFile::exists(image), qPrintable(image));
+        }
+    }
+
+    const QVariantMap ids = m_data->property("shortIds").value<QJSValue>().toVariant().toMap();
+    QCOMPARE(ids.size(), 3);
+    QCOMPARE(ids.value(QStringLiteral("raincatcher")).toInt(), 0);
+    QCOMPARE(demos.value(1).toMap().value(QStringLiteral("title")).toString(), QStringLiteral("Brick Breaker"));
+    QCOMPARE(ids.value(QStringLiteral("tasklist")).toInt(), demos.size() + examples.size());
+}
+
+QTEST_MAIN(tst_LauncherData)
+#include "tst_launcherdata.moc"

@@ -26,8 +26,11 @@ Item {
     }
 
     // A parked layer waits just past the right edge, whatever the size.
+    // Before the first page both layers are parked.
     function _parkInactiveLayer() {
         inactiveLayer.x = inactiveLayer.width
+        if (activeModel === undefined)
+            activeLayer.x = activeLayer.width
     }
 
     clip: true
@@ -41,8 +44,8 @@ Item {
 
     Connections {
         target: gameWindow
-        onWidthChanged: root._parkInactiveLayer()
-        onHeightChanged: root._parkInactiveLayer()
+        function onWidthChanged() { root._parkInactiveLayer() }
+        function onHeightChanged() { root._parkInactiveLayer() }
     }
 
     Item {

@@ -141,7 +141,9 @@ GameWindow {
             return
         if (loader.source.toString() !== "") {
             console.debug("Escape key pressed and demo loaded, close the demo now")
-            switchSource("")
+            // The key may still be on its way through the sample's window:
+            // unload once its delivery is over, not from inside it.
+            Qt.callLater(switchSource, "")
         } else {
             console.debug("Escape key pressed and no demo loaded, close the app now")
             Qt.quit()
@@ -160,6 +162,7 @@ GameWindow {
 
     Loader {
         id: loader
+        objectName: "sampleLoader"
 
         property int lastX: gameWindow.x + 350
         property int lastY: gameWindow.y + 200
@@ -183,9 +186,10 @@ GameWindow {
     Connections {
         target: loader.item
         ignoreUnknownSignals: true
-        onClosing: gameWindow.switchSource("")
-        onXChanged: loader.lastX = loader.item.x
-        onYChanged: loader.lastY = loader.item.y
+        // Deferred, as the window must not be destroyed from its own close handling.
+        function onClosing(close) { Qt.callLater(gameWindow.switchSource, "") }
+        function onXChanged() { loader.lastX = loader.item.x }
+        function onYChanged() { loader.lastY = loader.item.y }
     }
 
     NimboGameNetwork {
@@ -196,6 +200,7 @@ GameWindow {
 
     LauncherData {
         id: launcherData
+        objectName: "launcherData"
         onInitialized: gameWindow.initializeAnalytics()
     }
 
@@ -217,6 +222,7 @@ GameWindow {
 
             MenuView {
                 id: menuView
+                objectName: "menuView"
                 Layout.preferredWidth: scene.dp(335)
                 Layout.fillHeight: true
                 demoModel: gameWindow.demoModel
@@ -229,6 +235,7 @@ GameWindow {
 
             ContentView {
                 id: contentView
+                objectName: "contentView"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
@@ -252,11 +259,12 @@ GameWindow {
 
     Analytics {
         id: analytics
+        objectName: "analytics"
     }
 
     Connections {
         target: nativeUtils
-        onMessageBoxFinished: {
+        function onMessageBoxFinished(accepted) {
             if (gameWindow.signupDialogShown && accepted)
                 gameWindow.openLink(launcherSettings.downloadPageUrl
                                     + "?utm_medium=app&utm_source=nimbo-samples-app&utm_campaign=home_screen_popup")

@@ -1,0 +1,732 @@
+#include "launcherengine.h"
+#include "launchersettings.h"
+#include "localhttpsserver.h"
+#include "messagelog.h"
+#include "nbapplication.h"
+#include "testcertificates.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDesktopServices>
+#include <QDir>
+#include <QJSValue>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QtTest>
+
+#include <memory>
+
+// Everything a link hands to the desktop, in order.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+// The real launcher window, driven as a user would drive it: navigation,
+// menu, pages, a sample in its second window, Escape, links, the download
+// invitation and the app events it posts to a local HTTPS server.
+class tst_SampleLauncher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startShowsHomeAndInvitesOnce();
+    void acceptedInvitationOpensDownloadPage();
+    void navigationPositions_data();
+    void navigationPositions();
+    void navigationRefusedDuringTransition();
+    void homeTileSelectsAndMarksEntry();
+    void menuGroupsExpandAndCollapse();
+    void demoPageButtons();
+    void sourceCodeOpensFolderOutsideKit();
+    void sampleOpensInSecondWindowAndClosesOnEscape();
+    void sampleWindowKeepsMovedPosition();
+    void launchingOpenSampleChangesNothing();
+    void failedSampleLeavesLauncherAsItWas();
+    void escapeWithoutSampleQuits();
+    void linkRouting_data();
+    void linkRouting();
+    void appEventRecords();
+    void appEventSecurityPairs();
+    void debugBuildPostsNothing();
+    void errorAnswerAbortsQuietly();
+    void screenshots();
+
+private:
+    QQuickItem *item(const QString &name) const;
+    QObject *object(const char *name) const;
+    QVariant call(QObject *target, const char *function, const QVariantList &arguments = {});
+    void click(QQuickItem *target);
+    bool waitForContent();
+    void navigate(int position);
+    QJsonObject lastEvent(const QString &name) const;
+    QQuickWindow *sampleWindow() const;
+    static bool activate(QWindow *window);
+    QString demoSource(int index) const;
+
+    QTemporaryDir m_dir;
+    TestCertificates m_certificates;
+    std::unique_ptr<LocalHttpsServer> m_server;
+    std::unique_ptr<NBApplication> m_application;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<MessageLog> m_log;
+    QQuickWindow *m_window = nullptr;
+    UrlRecorder m_urls;
+    // The invitation box of this run: its text, and how to answer it.
+    QString m_invitationTitle;
+    QString m_invitationText;
+    int m_invitations = 0;
+    bool m_acceptInvitation = false;
+    QTimer m_boxAnswerer;
+};
+
+void tst_SampleLauncher::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY2(m_certificates.generate(m_dir.path()), qPrintable(m_certificates.errorString()));
+    m_certificates.trustInThisProcess();
+    for (const char *scheme : {"http", "https", "file", "mailto"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_urls, "open");
+
+    // The invitation is a real modal box with its own event loop: answer it
+    // from a timer, as a user would.
+    m_boxAnswerer.setInterval(20);
+    connect(&m_boxAnswerer, &QTimer::timeout, this, [this] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        ++m_invitations;
+        m_invitationTitle = box->text();
+        m_invitationText = box->informativeText();
+        QCOMPARE(box->standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
+        box->button(m_acceptInvitation ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+    });
+    m_boxAnswerer.start();
+}
+
+void tst_SampleLauncher::init()
+{
+    m_urls.urls.clear();
+    m_invitations = 0;
+    m_acceptInvitation = QByteArray(QTest::currentTestFunction()) == "acceptedInvitationOpensDownloadPage";
+
+    m_server = std::make_unique<LocalHttpsServer>(m_certificates.serverCertificate(), m_certificates.serverKey());
+    QVERIFY(m_server->start());
+    qputenv("NIMBO_APPEVENT_URL", m_server->url(QStringLiteral("/appevents.php")).toString().toUtf8());
+
+    m_application = std::make_unique<NBApplication>();
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    // A quit would end every later nested event loop of this process, the
+    // invitation box's among them; the tests watch the engine's signal instead.
+    disconnect(m_engine.get(), &QQmlEngine::quit, QCoreApplication::instance(), nullptr);
+    prepareLauncherEngine(m_engine.get());
+    m_application->initialize(m_engine.get());
+    // After the engine's own handler, which drops debug output in a publish build.
+    m_log = std::make_unique<MessageLog>();
+    m_application->setMainQmlFileName(QStringLiteral("qrc:/qml/SampleLauncherMain.qml"));
+    m_engine->load(QUrl(m_application->mainQmlFileName(), QUrl::TolerantMode));
+    QVERIFY(!m_engine->rootObjects().isEmpty());
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+    QVERIFY(m_window);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // The start ends with the home page in place and the invitation answered.
+    QTRY_COMPARE(m_invitations, 1);
+    QVERIFY(waitForContent());
+}
+
+void tst_SampleLauncher::cleanup()
+{
+    m_log.reset();
+    m_engine.reset();
+    m_application.reset();
+    m_server.reset();
+    m_window = nullptr;
+    qunsetenv("NIMBO_APPEVENT_URL");
+}
+
+QQuickItem *tst_SampleLauncher::item(const QString &name) const
+{
+    QList<QQuickItem *> pending{m_window->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem *candidate = pending.takeFirst();
+        if (candidate->objectName() == name)
+            return candidate;
+        pending.append(candidate->childItems());
+    }
+    return nullptr;
+}
+
+QObject *tst_SampleLauncher::object(const char *name) const
+{
+    return m_window->findChild<QObject *>(QString::fromLatin1(name));
+}
+
+QVariant tst_SampleLauncher::call(QObject *target, const char *function, const QVariantList &arguments)
+{
+    QVariant result;
+    QVariant a[5];
+    for (int i = 0; i < arguments.size(); ++i)
+        a[i] = arguments.at(i);
+    switch (arguments.size()) {
+    case 0:
+        QMetaObject::invokeMethod(target, function, Q_RETURN_ARG(QVariant, result));
+        break;
+    case 1:
+        QMetaObject::invokeMethod(target, function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, a[0]));
+        break;
+    case 2:
+        QMetaObject::invokeMethod(target, function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, a[0]),
+                                  Q_ARG(QVariant, a[1]));
+        break;
+    default:
+        QMetaObject::invokeMethod(target, function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, a[0]),
+                                  Q_ARG(QVariant, a[1]), Q_ARG(QVariant, a[2]), Q_ARG(QVariant, a[3]),
+                                  Q_ARG(QVariant, a[4]));
+        break;
+    }
+    return result;
+}
+
+void tst_SampleLauncher::click(QQuickItem *target)
+{
+    QVERIFY(target);
+    // Scroll the page, if any, until the target is in the window.
+    for (QQuickItem *ancestor = target->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
+        if (!ancestor->inherits("QQuickFlickable"))
+            continue;
+        const qreal top = target->mapToItem(ancestor->property("contentItem").value<QQuickItem *>(), QPointF()).y();
+        if (top + target->height() > ancestor->property("contentY").toReal() + ancestor->height())
+            ancestor->setProperty("contentY", top);
+        break;
+    }
+    const QPointF center = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, center.toPoint());
+}
+
+bool tst_SampleLauncher::waitForContent()
+{
+    QObject *contentView = object("contentView");
+    return QTest::qWaitFor([contentView] { return !contentView->property("running").toBool(); }, 5000);
+}
+
+void tst_SampleLauncher::navigate(int position)
+{
+    call(m_window, "changeCurrentIndex", {position});
+    QVERIFY(waitForContent());
+}
+
+// The last record posted for an event name, waiting for it to arrive.
+QJsonObject tst_SampleLauncher::lastEvent(const QString &name) const
+{
+    QJsonObject found;
+    QTest::qWaitFor([&] {
+        const QList<LocalHttpsServer::Request> requests = m_server->requests();
+        for (int i = requests.size() - 1; i >= 0; --i) {
+            const QJsonObject record = QJsonDocument::fromJson(requests.at(i).body).object();
+            if (record.value(QStringLiteral("event")).toString() == name) {
+                found = record;
+                return true;
+            }
+        }
+        return false;
+    }, 5000);
+    return found;
+}
+
+QQuickWindow *tst_SampleLauncher::sampleWindow() const
+{
+    return qobject_cast<QQuickWindow *>(object("sampleLoader")->property("item").value<QObject *>());
+}
+
+// Keys go to the active window; the test display has no window manager to
+// activate one, so ask for it.
+bool tst_SampleLauncher::activate(QWindow *window)
+{
+    window->requestActivate();
+    return QTest::qWaitForWindowActive(window);
+}
+
+QString tst_SampleLauncher::demoSource(int index) const
+{
+    const QVariantMap demo = m_window->property("demoModel").value<QJSValue>().toVariant().toList().value(index).toMap();
+    return demo.value(QStringLiteral("mainDirectory")).toString() + demo.value(QStringLiteral("mainQmlFile")).toString();
+}
+
+void tst_SampleLauncher::startShowsHomeAndInvitesOnce()
+{
+    QCOMPARE(m_window->title(), QStringLiteral("Nimbo Sample Launcher"));
+    QCOMPARE(m_window->visibility(), QWindow::Maximized);
+    QCOMPARE(m_window->property("currentIndex").toInt(), -1);
+    const QVariantMap shown = object("contentView")->property("activeModel").value<QJSValue>().toVariant().toMap();
+    QCOMPARE(shown.value(QStringLiteral("type")).toString(), QStringLiteral("home"));
+    QTRY_COMPARE(item(QStringLiteral("homeButton"))->mapToScene(QPointF()).x(), 0.0);
+
+    QCOMPARE(m_invitationTitle, QStringLiteral("Do you want the full Nimbo Dev Experience?"));
+    QCOMPARE(m_invitationText, QStringLiteral(
+        "For the best development experience, you can download the free Nimbo SDK.\n\n"
+        "You then receive the latest demos & examples and can deploy the demos to iOS, Android and Windows Phone.\n\n"
+        "Do you want to download the Nimbo SDK now?"));
+    // Declined: nothing opens, and later page changes do not invite again.
+    navigate(0);
+    navigate(-1);
+    QCOMPARE(m_invitations, 1);
+    QVERIFY(m_urls.urls.isEmpty());
+}
+
+void tst_SampleLauncher::acceptedInvitationOpensDownloadPage()
+{
+    QTRY_COMPARE(m_urls.urls.size(), 1);
+    const QString download = LauncherSettings().downloadPageUrl();
+    // The address carries its own campaign, so openLink adds none.
+    QCOMPARE(m_urls.urls.first(), QUrl(download + QStringLiteral(
+        "?utm_medium=app&utm_source=nimbo-samples-app&utm_campaign=home_screen_popup")));
+    QCOMPARE(lastEvent(QStringLiteral("Clicked SampleLauncher Link")).value(QStringLiteral("properties"))
+                 .toObject().value(QStringLiteral("link")).toString(),
+             m_urls.urls.first().toString());
+}
+
+void tst_SampleLauncher::navigationPositions_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("first game demo") << 0 << "Rain Catcher";
+    QTest::newRow("second game demo") << 1 << "Brick Breaker";
+    QTest::newRow("first app demo") << -2 << "Task List"; // placed after the examples, below
+    QTest::newRow("other negative") << -5 << "Rain Catcher";
+}
+
+void tst_SampleLauncher::navigationPositions()
+{
+    QFETCH(int, position);
+    QFETCH(QString, title);
+    if (position == -2)
+        position = m_window->property("demoModel").value<QJSValue>().property("length").toInt()
+                   + m_window->property("exampleModel").value<QJSValue>().property("length").toInt();
+
+    navigate(position);
+    QCOMPARE(m_window->property("currentIndex").toInt(), position);
+    QCOMPARE(object("menuView")->property("currentIndex").toInt(), position);
+    const QVariantMap shown = object("contentView")->property("activeModel").value<QJSValue>().toVariant().toMap();
+    QCOMPARE(shown.value(QStringLiteral("title")).toString(), title);
+    QCOMPARE(lastEvent(QStringLiteral("Opened SampleLauncher Screen")).value(QStringLiteral("properties"))
+                 .toObject().value(QStringLiteral("title")).toString(), title);
+
+    // Back home through the Home button.
+    click(item(QStringLiteral("homeButton")));
+    QVERIFY(waitForContent());
+    QCOMPARE(m_window->property("currentIndex").toInt(), -1);
+}
+
+void tst_SampleLauncher::navigationRefusedDuringTransition()
+{
+    QObject *contentView = object("contentView");
+    QElapsedTimer transition;
+    transition.start();
+    call(m_window, "changeCurrentIndex", {0});
+    QVERIFY(contentView->property("running").toBool());
+    // Every way in is refused until the page change is over.
+    call(m_window, "changeCurrentIndex", {1});
+    click(item(QStringLiteral("homeButton")));
+    call(m_window, "openLink", {QStringLiteral("game://brickbreaker")});
+    QCOMPARE(m_window->property("currentIndex").toInt(), 0);
+    QVERIFY(waitForContent());
+    QVERIFY(transition.elapsed() >= 700);
+    QCOMPARE(m_window->property("currentIndex").toInt(), 0);
+
+    // Showing the entry already shown starts nothing.
+    const QVariant shown = contentView->property("activeModel");
+    call(contentView, "showContent", {shown, false});
+    QVERIFY(!contentView->property("running").toBool());
+}
+
+void tst_SampleLauncher::homeTileSelectsAndMarksEntry()
+{
+    QQuickItem *tile = item(QStringLiteral("homeTile1"));
+    QVERIFY(tile);
+    QQuickItem *group = item(QStringLiteral("menuGroup2")); // Game Demos
+    QCOMPARE(group->property("collapsed").toBool(), true);
+    click(tile);
+    QVERIFY(waitForContent());
+    QCOMPARE(m_window->property("currentIndex").toInt(), 1);
+    QCOMPARE(group->property("collapsed").toBool(), false);
+    QQuickItem *entry = item(QStringLiteral("menuEntry1"));
+    QTRY_COMPARE(entry->x(), 0.0);
+    QCOMPARE(entry->property("color").value<QColor>(), QColor(QStringLiteral("#8fd50f")));
+}
+
+void tst_SampleLauncher::menuGroupsExpandAndCollapse()
+{
+    QQuickItem *gameDemos = item(QStringLiteral("menuGroup2"));
+    QQuickItem *appDemos = item(QStringLiteral("menuGroup0"));
+    auto collapsed = [](QQuickItem *group) { return group->property("collapsed").toBool(); };
+
+    click(item(QStringLiteral("menuGroupHeader0")));
+    QVERIFY(!collapsed(appDemos));
+    click(item(QStringLiteral("menuGroupHeader2")));
+    QVERIFY(!collapsed(gameDemos));
+    QTRY_COMPARE(item(QStringLiteral("menuEntry0"))->x(), 0.0);
+    click(item(QStringLiteral("menuEntry0")));
+    QVERIFY(waitForContent());
+    QCOMPARE(m_window->property("currentIndex").toInt(), 0);
+
+    // The group of the selection stays open; another open group closes.
+    click(item(QStringLiteral("menuGroupHeader2")));
+    QVERIFY(!collapsed(gameDemos));
+    click(item(QStringLiteral("menuGroupHeader0")));
+    QVERIFY(collapsed(appDemos));
+    click(item(QStringLiteral("menuGroupHeader0")));
+    QVERIFY(!collapsed(appDemos));
+
+    // The logo closes every group and goes home.
+    click(item(QStringLiteral("menuLogo")));
+    QVERIFY(waitForContent());
+    QCOMPARE(m_window->property("currentIndex").toInt(), -1);
+    QVERIFY(collapsed(appDemos));
+    QVERIFY(collapsed(gameDemos));
+}
+
+void tst_SampleLauncher::demoPageButtons()
+{
+    QObject *contentView = object("contentView");
+    call(m_window, "changeCurrentIndex", {0});
+    QObject *layer = contentView->property("activeLayer").value<QObject *>();
+    auto *page = layer->property("page").value<QQuickItem *>();
+    QVERIFY(page);
+    QQuickItem *launch = nullptr;
+    QList<QQuickItem *> pending{page};
+    while (!pending.isEmpty() && !launch) {
+        QQuickItem *candidate = pending.takeFirst();
+        if (candidate->objectName() == QLatin1String("launchButton"))
+            launch = candidate;
+        pending.append(candidate->childItems());
+    }
+    QVERIFY(launch);
+    QQuickItem *row = launch->parentItem();
+    // Still waiting above their place while the page moves in.
+    QVERIFY(contentView->property("running").toBool());
+    QCOMPARE(launch->y(), -launch->height());
+    QVERIFY(waitForContent());
+    QTRY_COMPARE(launch->y(), 0.0);
+
+    // Rain Catcher has no tutorial and no store page.
+    QStringList present;
+    QList<QQuickItem *> buttons = row->childItems();
+    std::sort(buttons.begin(), buttons.end(), [](QQuickItem *a, QQuickItem *b) { return a->x() < b->x(); });
+    for (QQuickItem *button : qAsConst(buttons)) {
+        if (button->isVisible())
+            present.append(button->property("text").toString());
+    }
+    QCOMPARE(present, QStringList({"Launch", "Documentation", "Source Code"}));
+}
+
+void tst_SampleLauncher::sourceCodeOpensFolderOutsideKit()
+{
+    navigate(0);
+    QQuickItem *source = nullptr;
+    QTRY_VERIFY((source = item(QStringLiteral("sourceButton"))) && source->isVisible() && source->y() == 0);
+    click(source);
+    QCOMPARE(m_urls.urls.size(), 1);
+    // Rain Catcher has a project file, but outside the kit only the folder helps.
+    QCOMPARE(m_urls.urls.first(), QUrl(demoSource(0).section(QLatin1Char('/'), 0, -3) + QLatin1Char('/')));
+    QVERIFY(QFileInfo(m_urls.urls.first().toLocalFile()).isDir());
+    QVERIFY(!lastEvent(QStringLiteral("Opened SampleLauncher Directory")).isEmpty());
+}
+
+void tst_SampleLauncher::sampleOpensInSecondWindowAndClosesOnEscape()
+{
+    QSignalSpy quit(m_engine.get(), &QQmlEngine::quit);
+    navigate(0);
+    call(m_window, "switchSource", {demoSource(0), QString(), QString(), QString(), QString()});
+    QTRY_VERIFY(sampleWindow());
+    QQuickWindow *sample = sampleWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(sample));
+    QCOMPARE(sample->title(), QStringLiteral("Rain Catcher"));
+    QCOMPARE(sample->position(), m_window->position() + QPoint(350, 200));
+    QCOMPARE(sample->property("shutdownAppWithEscapeKeyEnabled").toBool(), false);
+
+    const QJsonObject started = lastEvent(QStringLiteral("Started SampleLauncher Sample"));
+    const QJsonObject properties = started.value(QStringLiteral("properties")).toObject();
+    QCOMPARE(properties.value(QStringLiteral("title")).toString(), QStringLiteral("Rain Catcher"));
+    QCOMPARE(properties.value(QStringLiteral("groupName")).toString(), QStringLiteral("Rain Catcher"));
+    QCOMPARE(properties.value(QStringLiteral("type")).toString(), QStringLiteral("demo"));
+    QCOMPARE(properties.value(QStringLiteral("complexity")).toString(), QStringLiteral("Simple"));
+
+    // Escape in the sample's own window closes the sample, not the launcher.
+    QVERIFY(activate(sample));
+    QTest::keyClick(sample, Qt::Key_Escape);
+    QTRY_VERIFY(!sampleWindow());
+    QCOMPARE(object("sampleLoader")->property("source").toUrl(), QUrl());
+    QCOMPARE(quit.count(), 0);
+    QVERIFY(activate(m_window));
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    QTRY_COMPARE(quit.count(), 1);
+}
+
+void tst_SampleLauncher::sampleWindowKeepsMovedPosition()
+{
+    call(m_window, "switchSource", {demoSource(0), QString(), QString(), QString(), QString()});
+    QTRY_VERIFY(sampleWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(sampleWindow()));
+    QVERIFY(!lastEvent(QStringLiteral("Started SampleLauncher Sample")).isEmpty());
+    const QPoint moved = m_window->position() + QPoint(120, 90);
+    sampleWindow()->setPosition(moved);
+    // The window reports its move once the display has carried it out.
+    QTRY_COMPARE(object("sampleLoader")->property("lastX").toInt(), moved.x());
+    QTRY_COMPARE(object("sampleLoader")->property("lastY").toInt(), moved.y());
+    // Closing the window unloads the sample and reports nothing.
+    const int requests = m_server->requests().size();
+    sampleWindow()->close();
+    QTRY_VERIFY(!sampleWindow());
+    QCOMPARE(m_server->requests().size(), requests);
+
+    call(m_window, "switchSource", {demoSource(1), QString(), QString(), QString(), QString()});
+    QTRY_VERIFY(sampleWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(sampleWindow()));
+    QCOMPARE(sampleWindow()->title(), QStringLiteral("Brick Breaker"));
+    QCOMPARE(sampleWindow()->position(), moved);
+}
+
+void tst_SampleLauncher::launchingOpenSampleChangesNothing()
+{
+    call(m_window, "switchSource", {demoSource(1), QStringLiteral("Brick Breaker"), QString(), QString(), QString()});
+    QTRY_VERIFY(sampleWindow());
+    QQuickWindow *first = sampleWindow();
+    QVERIFY(!lastEvent(QStringLiteral("Started SampleLauncher Sample")).isEmpty());
+    const int requests = m_server->requests().size();
+
+    call(m_window, "switchSource", {demoSource(1), QStringLiteral("Brick Breaker"), QString(), QString(), QString()});
+    QTest::qWait(200); // give a wrongly sent event the time to arrive
+    QCOMPARE(sampleWindow(), first);
+    QCOMPARE(m_server->requests().size(), requests);
+}
+
+void tst_SampleLauncher::failedSampleLeavesLauncherAsItWas()
+{
+    const QString broken = m_dir.filePath(QStringLiteral("broken/Main.qml"));
+    QVERIFY(QDir().mkpath(QFileInfo(broken).path()));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("import QtQuick 2.5\nItem { width: \n");
+    file.close();
+    const QUrl brokenUrl = QUrl::fromLocalFile(broken);
+
+    navigate(1);
+    call(m_window, "switchSource", {brokenUrl.toString(), QString(), QString(), QString(), QString()});
+    QTRY_COMPARE(object("sampleLoader")->property("status").toInt(), 3); // Loader.Error
+    QVERIFY(!sampleWindow());
+    QCOMPARE(m_window->property("currentIndex").toInt(), 1);
+    QTRY_VERIFY(m_log->messages().filter(QStringLiteral("SampleLauncher: the sample ") + brokenUrl.toString()).size() == 1);
+    QVERIFY(m_log->messages().filter(QStringLiteral("SampleLauncher: the sample ")).first().contains(QStringLiteral("Expected token")));
+
+    // The next launch proceeds as usual.
+    call(m_window, "switchSource", {demoSource(0), QString(), QString(), QString(), QString()});
+    QTRY_VERIFY(sampleWindow());
+}
+
+void tst_SampleLauncher::escapeWithoutSampleQuits()
+{
+    QSignalSpy quit(m_engine.get(), &QQmlEngine::quit);
+    QVERIFY(activate(m_window));
+    QTest::keyClick(m_window, Qt::Key_A);
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    QCOMPARE(quit.count(), 1);
+    QVERIFY(m_log->messages().contains(QStringLiteral("Escape key pressed and no demo loaded, close the app now")));
+}
+
+void tst_SampleLauncher::linkRouting_data()
+{
+    const QString doc = LauncherSettings().documentationBaseUrl();
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("reported");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("documentation page") << "getting-started.html" << doc + "getting-started.html"
+                                        << doc + "getting-started.html?utm_medium=app&utm_source=nimbo-samples-app";
+    QTest::newRow("documentation anchor") << "keyboard-input.html#arrow-keys" << doc + "keyboard-input.html#arrow-keys"
+                                          << doc + "keyboard-input.html?utm_medium=app&utm_source=nimbo-samples-app#arrow-keys";
+    QTest::newRow("web page") << "https://qt.example/page" << "https://qt.example/page"
+                              << "https://qt.example/page?utm_medium=app&utm_source=nimbo-samples-app";
+    QTest::newRow("own campaign") << "http://qt.example/?utm_medium=mail" << "http://qt.example/?utm_medium=mail"
+                                  << "http://qt.example/?utm_medium=mail";
+    QTest::newRow("relative with own campaign") << "news.html?utm_medium=x" << doc + "news.html?utm_medium=x"
+                                                << doc + "news.html?utm_medium=x";
+}
+
+void tst_SampleLauncher::linkRouting()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, reported);
+    QFETCH(QString, opened);
+    call(m_window, "openLink", {link});
+    QCOMPARE(m_urls.urls.size(), 1);
+    QCOMPARE(m_urls.urls.first(), QUrl(opened));
+    QTRY_COMPARE(lastEvent(QStringLiteral("Clicked SampleLauncher Link")).value(QStringLiteral("properties"))
+                     .toObject().value(QStringLiteral("link")).toString(), reported);
+
+    // Links inside the launcher go nowhere on the desktop.
+    m_urls.urls.clear();
+    call(m_window, "openLink", {QStringLiteral("game://brickbreaker")});
+    QVERIFY(waitForContent());
+    QCOMPARE(m_window->property("currentIndex").toInt(), 1);
+    call(m_window, "openLink", {QStringLiteral("game://nosuchgame")});
+    QCOMPARE(m_window->property("currentIndex").toInt(), 1);
+    QVERIFY(m_log->messages().contains(QStringLiteral("ERROR: unknown game or example id: nosuchgame")));
+    call(m_window, "openLink", {QStringLiteral("launch://") + demoSource(0)});
+    QTRY_VERIFY(sampleWindow());
+    QVERIFY(m_urls.urls.isEmpty());
+}
+
+// Keys of a record in the order they appear in its JSON text.
+static QStringList keyOrder(const QByteArray &json, const QStringList &keys)
+{
+    QList<QPair<int, QString>> found;
+    for (const QString &key : keys) {
+        const int at = json.indexOf("\"" + key.toUtf8() + "\":");
+        if (at >= 0)
+            found.append({at, key});
+    }
+    std::sort(found.begin(), found.end());
+    QStringList order;
+    for (const auto &entry : qAsConst(found))
+        order.append(entry.second);
+    return order;
+}
+
+void tst_SampleLauncher::appEventRecords()
+{
+    // Task List is an app demo: its screen event has no complexity at all.
+    navigate(m_window->property("demoModel").value<QJSValue>().property("length").toInt()
+             + m_window->property("exampleModel").value<QJSValue>().property("length").toInt());
+    QVERIFY(!lastEvent(QStringLiteral("Opened SampleLauncher Screen")).isEmpty());
+    const LocalHttpsServer::Request request = m_server->requests().last();
+    QCOMPARE(request.method, QByteArray("POST"));
+    // The engine's request object adds the character set itself.
+    QVERIFY(request.headers.value("content-type").startsWith("application/json"));
+
+    const QStringList environment{"platform", "udid", "macAddress", "debugBuild", "publishBuild", "gameWindowSize",
+                                  "displayDiameterInInches", "runFromNimboSDK", "userId", "appId", "versionCode",
+                                  "qtVersion"};
+    QCOMPARE(keyOrder(request.body, {"type", "event", "properties"}), QStringList({"type", "event", "properties"}));
+    const QByteArray propertiesText = request.body.mid(request.body.indexOf("\"properties\":"));
+    QCOMPARE(keyOrder(propertiesText, QStringList({"type", "title", "complexity"}) + environment),
+             QStringList({"type", "title"}) + environment);
+
+    const QJsonObject record = QJsonDocument::fromJson(request.body).object();
+    QCOMPARE(record.value(QStringLiteral("type")).toString(), QStringLiteral("track"));
+    const QJsonObject properties = record.value(QStringLiteral("properties")).toObject();
+    QCOMPARE(properties.size(), 14);
+    QCOMPARE(properties.value(QStringLiteral("title")).toString(), QStringLiteral("Task List"));
+    QVERIFY(!properties.contains(QStringLiteral("complexity")));
+    QCOMPARE(properties.value(QStringLiteral("platform")).toString(), QStringLiteral("linux"));
+    QCOMPARE(properties.value(QStringLiteral("publishBuild")).toBool(), true);
+    QCOMPARE(properties.value(QStringLiteral("gameWindowSize")).toString(),
+             QStringLiteral("%1x%2").arg(m_window->width()).arg(m_window->height()));
+    QCOMPARE(properties.value(QStringLiteral("runFromNimboSDK")).toBool(), false);
+    QCOMPARE(properties.value(QStringLiteral("userId")).toInt(), -1);
+    QCOMPARE(properties.value(QStringLiteral("versionCode")).toInt(), 6);
+    QCOMPARE(properties.value(QStringLiteral("qtVersion")).toString(), QString::fromLatin1(qVersion()));
+
+    // The start event counts the starts of this HOME's launcher.
+    const QJsonObject started = lastEvent(QStringLiteral("Started SampleLauncher App"));
+    QVERIFY(started.value(QStringLiteral("properties")).toObject().value(QStringLiteral("numberAppStarts")).toInt() >= 1);
+}
+
+void tst_SampleLauncher::appEventSecurityPairs()
+{
+    call(object("analytics"), "sendAppEvent", {QStringLiteral("Test Event A"), QVariant()});
+    call(object("analytics"), "sendAppEvent", {QStringLiteral("Test Event B"), QVariant()});
+    QVERIFY(!lastEvent(QStringLiteral("Test Event B")).isEmpty());
+    QVERIFY(!lastEvent(QStringLiteral("Test Event A")).isEmpty());
+
+    const QString key = LauncherSettings().appEventKey();
+    QStringList data;
+    for (const LocalHttpsServer::Request &request : m_server->requests()) {
+        const QUrl url(QString::fromUtf8(request.path));
+        QCOMPARE(url.path(), QStringLiteral("/appevents.php"));
+        const QList<QPair<QString, QString>> items = QUrlQuery(url).queryItems();
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(items.at(0), qMakePair(QStringLiteral("id"), QStringLiteral("-1")));
+        QCOMPARE(items.at(1).first, QStringLiteral("security_data"));
+        QCOMPARE(items.at(2).first, QStringLiteral("security_hash"));
+        const double number = items.at(1).second.toDouble();
+        QVERIFY(number >= 1 && number < 100000000);
+        QCOMPARE(items.at(2).second, QString::fromLatin1(
+            QCryptographicHash::hash((items.at(1).second + key).toUtf8(), QCryptographicHash::Md5).toHex()));
+        // The key itself never travels.
+        QVERIFY(!request.path.contains(key.toUtf8()) && !request.body.contains(key.toUtf8()));
+        data.append(items.at(1).second);
+    }
+    QVERIFY(data.size() >= 3);
+    QCOMPARE(QSet<QString>(data.begin(), data.end()).size(), data.size());
+    for (const QString &line : m_log->messages())
+        QVERIFY2(!line.contains(key), "the app-event key was logged");
+}
+
+void tst_SampleLauncher::debugBuildPostsNothing()
+{
+    QObject *analytics = object("analytics");
+    analytics->setProperty("debugBuild", true);
+    call(analytics, "sendAppEvent", {QStringLiteral("Debug Event"), QVariant()});
+    analytics->setProperty("debugBuild", false);
+    call(analytics, "sendAppEvent", {QStringLiteral("Release Event"), QVariant()});
+    // Requests arrive in order, so once the second is in, the first never comes.
+    QVERIFY(!lastEvent(QStringLiteral("Release Event")).isEmpty());
+    for (const LocalHttpsServer::Request &request : m_server->requests())
+        QVERIFY(!request.body.contains("Debug Event"));
+    QVERIFY(!m_log->messages().filter(QStringLiteral("Analytics: sending eventData: {\"type\":\"track\",\"event\":\"Debug Event\"")).isEmpty());
+}
+
+void tst_SampleLauncher::errorAnswerAbortsQuietly()
+{
+    m_server->setResponse(404, "Not Found");
+    m_log->clear();
+    const int before = m_server->requests().size();
+    call(object("analytics"), "sendAppEvent", {QStringLiteral("Lost Event"), QVariant()});
+    QTRY_COMPARE(m_server->requests().size(), before + 1);
+    QTest::qWait(100); // the answer's arrival
+    const QStringList warnings = m_log->messages().filter(QRegularExpression(QStringLiteral("^(?!Analytics: sending)")));
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    // The launcher goes on as before.
+    navigate(0);
+    QCOMPARE(m_window->property("currentIndex").toInt(), 0);
+}
+
+void tst_SampleLauncher::screenshots()
+{
+    const QString folder = QStringLiteral(NIMBO_BINARY_DIR "/screenshots");
+    QVERIFY(QDir().mkpath(folder));
+    auto grab = [&](const QString &name) {
+        QTest::qWait(500); // the buttons' drop-in
+        const QImage image = m_window->grabWindow();
+        QVERIFY(!image.isNull());
+        QVERIFY(image.save(folder + QLatin1Char('/') + name));
+    };
+    grab(QStringLiteral("launcher-home.png"));
+    navigate(0);
+    grab(QStringLiteral("launcher-demo.png"));
+    const int examples = m_window->property("exampleModel").value<QJSValue>().property("length").toInt();
+    if (examples > 0) {
+        navigate(m_window->property("demoModel").value<QJSValue>().property("length").toInt());
+        grab(QStringLiteral("launcher-example.png"));
+    }
+}
+
+QTEST_MAIN(tst_SampleLauncher)
+#include "tst_samplelauncher.moc"

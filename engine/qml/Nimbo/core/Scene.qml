@@ -15,13 +15,15 @@ Item {
     // A game window's scenes fill its item, which leaves out a menu bar the window draws itself.
     readonly property var _windowArea: sceneGameWindow && sceneGameWindow.gameWindow
                                        ? sceneGameWindow.gameWindow : sceneGameWindow
-    readonly property var xScaleForScene: _scaleFactors().x
-    readonly property var yScaleForScene: _scaleFactors().y
+    readonly property var xScaleForScene: _scale.x
+    readonly property var yScaleForScene: _scale.y
     readonly property var contentScale: xScaleForScene
     readonly property alias gameWindowAnchorItem: anchorItem
     property alias uiScale: densityHelper.uiScale
     property alias spScale: densityHelper.spScale
     property alias dpScale: densityHelper.dpScale
+
+    readonly property var _scale: _scaleFactors()
 
     signal backButtonPressed
 

@@ -96,7 +96,7 @@ ApplicationWindow {
             return
         var items = gameWindowItem.resolutionMenuItems
         for (var i = items.length - 1; i >= 0; --i)
-            resolutionMenu.insertItem(0, resolutionEntry.createObject(resolutionMenu,
+            menuBar.menus[1].insertItem(0, resolutionEntry.createObject(menuBar.menus[1],
                                                                        { text: items[i], number: i + 1 }))
     }
 
@@ -106,7 +106,8 @@ ApplicationWindow {
     minimumWidth: 5
     minimumHeight: 5
     visible: true
-    menuBar: system.desktopPlatform && !system.publishBuild ? defaultMenuBar : null
+    // Made only when used: the menu's shortcuts act as soon as it exists.
+    menuBar: system.desktopPlatform && !system.publishBuild ? defaultMenuBar.createObject(root) : null
 
     onFullscreenChanged: _applyFullscreen()
     onMaximizedChanged: _applyMaximized()
@@ -137,45 +138,51 @@ ApplicationWindow {
         onApplicationResumed: root.applicationResumed()
     }
 
-    MenuBar {
+    Component {
         id: defaultMenuBar
 
-        objectName: "_DefaultMenuBarNimbo"
+        MenuBar {
+            objectName: "_DefaultMenuBarNimbo"
 
-        Menu {
-            title: "File"
-            visible: !root.fullscreen && !system.isPlatform(System.Mac)
+            Menu {
+                title: "File"
+                visible: !root.fullscreen && !system.isPlatform(System.Mac)
 
-            MenuItem {
-                text: "Quit"
-                shortcut: root.shutdownAppWithEscapeKeyEnabled ? "Esc" : ""
-                onTriggered: Qt.quit()
-            }
-        }
-
-        Menu {
-            id: resolutionMenu
-
-            title: "Resolution"
-            visible: !root.fullscreen || !system.isPlatform(System.Windows)
-
-            MenuItem {
-                id: fullscreenEntry
-
-                text: "Fullscreen"
-                checkable: true
-                checked: root.fullscreen
-                shortcut: root.resolutionChangingWithKeysEnabled ? "Ctrl+F" : ""
-                onToggled: root.fullscreen = checked
+                MenuItem {
+                    text: "Quit"
+                    shortcut: root.shutdownAppWithEscapeKeyEnabled ? "Esc" : ""
+                    onTriggered: Qt.quit()
+                }
             }
 
-            MenuItem {
-                text: "Maximize"
-                enabled: !fullscreenEntry.checked
-                checkable: true
-                checked: root.maximized
-                shortcut: root.resolutionChangingWithKeysEnabled ? "Ctrl+M" : ""
-                onToggled: root.maximized = checked
+            Menu {
+                title: "Resolution"
+                visible: !root.fullscreen || !system.isPlatform(System.Windows)
+
+                MenuItem {
+                    id: fullscreenEntry
+
+                    text: "Fullscreen"
+                    checkable: true
+                    checked: root.fullscreen
+                    shortcut: root.resolutionChangingWithKeysEnabled ? "Ctrl+F" : ""
+                    onToggled: {
+                        root.fullscreen = checked
+                        checked = Qt.binding(function() { return root.fullscreen })
+                    }
+                }
+
+                MenuItem {
+                    text: "Maximize"
+                    enabled: !fullscreenEntry.checked
+                    checkable: true
+                    checked: root.maximized
+                    shortcut: root.resolutionChangingWithKeysEnabled ? "Ctrl+M" : ""
+                    onToggled: {
+                        root.maximized = checked
+                        checked = Qt.binding(function() { return root.maximized })
+                    }
+                }
             }
         }
     }
@@ -188,18 +195,23 @@ ApplicationWindow {
 
             property int number
 
-            function _checkedNow() {
-                return gameWindowItem.menuItemIsChecked(entry)
+            // Set by hand rather than bound: triggering a checkable entry
+            // toggles it, which would end a binding.
+            function _update() {
+                checked = gameWindowItem.menuItemIsChecked(entry)
             }
 
             checkable: true
-            checked: _checkedNow()
             enabled: !checked
             shortcut: root.resolutionChangingWithKeysEnabled ? "Ctrl+" + number : ""
             onTriggered: {
                 gameWindowItem.menuItemTriggered(entry)
-                // Triggering toggled the flag by hand; let it follow the size again.
-                checked = Qt.binding(_checkedNow)
+                _update()
+            }
+            Component.onCompleted: {
+                _update()
+                root.widthChanged.connect(_update)
+                root.heightChanged.connect(_update)
             }
         }
     }

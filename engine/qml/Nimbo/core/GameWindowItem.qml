@@ -66,8 +66,10 @@ Item {
     function menuItemIsChecked(menuItem) {
         var sides = _sidesOf(menuItem)
         var target = _resolutionTarget()
-        return (target.width === sides.longer && target.height === sides.shorter)
-                || (target.width === sides.shorter && target.height === sides.longer)
+        // Both sides read up front, so a binding on this follows either.
+        var w = target.width
+        var h = target.height
+        return (w === sides.longer && h === sides.shorter) || (w === sides.shorter && h === sides.longer)
     }
 
     function menuItemTriggered(menuItem) {

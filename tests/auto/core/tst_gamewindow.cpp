@@ -24,7 +24,9 @@ private slots:
     void backKeyGlobally_data();
     void backKeyGlobally();
     void pauseOnMinimiseResumeOnceOnRestore();
-    void activeSceneGetsFocusAndBackspace();
+    void activeSceneGetsFocus();
+    void sceneBackKeys_data();
+    void sceneBackKeys();
 
 private:
     QQuickWindow *create(const QByteArray &qml);
@@ -181,28 +183,69 @@ void tst_GameWindow::pauseOnMinimiseResumeOnceOnRestore()
     QCOMPARE(pausedSpy.count(), 1);
 }
 
-void tst_GameWindow::activeSceneGetsFocusAndBackspace()
+void tst_GameWindow::activeSceneGetsFocus()
 {
     QQuickWindow *window = create(
-        "GameWindow { id: gameWindow; property int backs: 0\n"
-        "  Scene { id: first; objectName: 'first' }\n"
-        "  Scene { id: second; objectName: 'second'; onBackButtonPressed: ++gameWindow.backs }\n"
+        "GameWindow { Scene { objectName: 'first' } Scene { id: second; objectName: 'second' }\n"
         "  activeScene: second }");
     QVERIFY(window);
-    auto *second = window->findChild<QQuickItem *>("second");
-    QVERIFY(second);
-    QTRY_COMPARE(window->activeFocusItem(), second);
-    QCOMPARE(second->property("sceneGameWindow").value<QObject *>(), window);
-    QSignalSpy keySpy(window, SIGNAL(keyPressedGlobally(QVariant)));
-    QTest::keyClick(window, Qt::Key_Backspace);
-    QCOMPARE(window->property("backs").toInt(), 1);
-    QCOMPARE(keySpy.count(), 0); // accepted by the scene, so never global
-
     auto *first = window->findChild<QQuickItem *>("first");
+    auto *second = window->findChild<QQuickItem *>("second");
+    QTRY_COMPARE(window->activeFocusItem(), second);
+    // Without an id of that name, a scene finds the window's own gameWindow item.
+    QCOMPARE(second->property("sceneGameWindow").value<QObject *>(),
+             window->property("gameWindow").value<QObject *>());
+
     window->setProperty("activeScene", QVariant::fromValue<QObject *>(first));
     QCOMPARE(window->activeFocusItem(), first);
-    first->setProperty("opacity", 0);
-    QVERIFY(!first->isVisible());
+    window->property("gameWindow").value<QObject *>()->setProperty("activeSceneFocusForcingEnabled", false);
+    window->setProperty("activeScene", QVariant::fromValue<QObject *>(second));
+    QCOMPARE(window->activeFocusItem(), first);
+}
+
+void tst_GameWindow::sceneBackKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("simulation");
+    QTest::addColumn<bool>("autoAccept");
+    QTest::addColumn<bool>("handled");
+
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << true << true << true;
+    QTest::newRow("backspace without simulation") << int(Qt::Key_Backspace) << false << true << false;
+    QTest::newRow("back") << int(Qt::Key_Back) << false << true << true;
+    QTest::newRow("back without auto accept") << int(Qt::Key_Back) << true << false << false;
+    QTest::newRow("other key") << int(Qt::Key_A) << true << true << false;
+}
+
+// A key the scene handles is accepted there and never reaches the global signal.
+void tst_GameWindow::sceneBackKeys()
+{
+    QFETCH(int, key);
+    QFETCH(bool, simulation);
+    QFETCH(bool, autoAccept);
+    QFETCH(bool, handled);
+
+    QQuickWindow *window = create(
+        "GameWindow { id: gameWindow; property int backs: 0\n"
+        "  Scene { id: scene; objectName: 'scene'; onBackButtonPressed: ++gameWindow.backs }\n"
+        "  activeScene: scene }");
+    QVERIFY(window);
+    auto *scene = window->findChild<QQuickItem *>("scene");
+    QVERIFY(scene->property("backButtonSimulationEnabled").toBool()); // a desktop platform
+    scene->setProperty("backButtonSimulationEnabled", simulation);
+    scene->setProperty("backButtonAutoAccept", autoAccept);
+    QTRY_COMPARE(window->activeFocusItem(), scene);
+    QCOMPARE(scene->property("sceneGameWindow").value<QObject *>(), window);
+    QSignalSpy keySpy(window, SIGNAL(keyPressedGlobally(QVariant)));
+    if (key == Qt::Key_Back && handled) {
+        QTest::ignoreMessage(QtDebugMsg, "Scene: now setting accepted property of the Qt.Key_Back key "
+                                         "event to true, to prevent app shutdown on Android; you can "
+                                         "disable this default behavior by setting backButtonAutoAccept "
+                                         "to false");
+    }
+    QTest::keyClick(window, Qt::Key(key));
+    QCOMPARE(window->property("backs").toInt(), handled ? 1 : 0);
+    QCOMPARE(keySpy.count(), handled ? 0 : 1);
 }
 
 int main(int argc, char *argv[])

@@ -18,11 +18,9 @@ Item {
             GameWindowItem {
                 id: gameWindow
                 property alias scene: scene
-                property int unhandledKeys: 0
-                width: 960
+                    width: 960
                 height: 720
-                Keys.onPressed: ++unhandledKeys
-                Scene { id: scene }
+                    Scene { id: scene }
             }
         }
 
@@ -149,35 +147,6 @@ Item {
             fuzzy(window.scene.dp(10) * 2, window.dp(10), "dp")
             fuzzy(window.scene.sp(10) * 2, window.sp(10), "sp")
             compare(window.scene.dp(-1), 0)
-        }
-
-        SignalSpy { id: backSpy; signalName: "backButtonPressed" }
-
-        function test_backKeys_data() {
-            return [
-                { tag: "backspace", key: Qt.Key_Backspace, simulation: true, autoAccept: true, handled: true },
-                { tag: "backspace without simulation", key: Qt.Key_Backspace, simulation: false,
-                  autoAccept: true, handled: false },
-                { tag: "back", key: Qt.Key_Back, simulation: false, autoAccept: true, handled: true },
-                { tag: "back without auto accept", key: Qt.Key_Back, simulation: true, autoAccept: false,
-                  handled: false },
-                { tag: "other key", key: Qt.Key_A, simulation: true, autoAccept: true, handled: false },
-            ]
-        }
-
-        function test_backKeys(data) {
-            var window = createTemporaryObject(windowed, stage)
-            var scene = window.scene
-            compare(scene.backButtonSimulationEnabled, true) // desktop platform
-            scene.backButtonSimulationEnabled = data.simulation
-            scene.backButtonAutoAccept = data.autoAccept
-            backSpy.target = scene
-            backSpy.clear()
-            scene.forceActiveFocus()
-            verify(scene.activeFocus)
-            keyClick(data.key)
-            compare(backSpy.count, data.handled ? 1 : 0)
-            compare(window.unhandledKeys, data.handled ? 0 : 1)
         }
     }
 }

@@ -1,4 +1,6 @@
 #include "nbapplication.h"
+#include "networkmanager.h"
+#include "tracker.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -9,6 +11,11 @@ int main(int argc, char *argv[])
     // Widgets, because the native utilities show widget dialogs.
     QApplication app(argc, argv);
     NBApplication nimbo;
+
+    // Never destroyed: requests still open at the end go with the process.
+    auto *networkManager = new NetworkManager;
+    auto *tracker = new Tracker(networkManager);
+    tracker->trackEvent(QStringLiteral("Started SDK SampleLauncher"));
 
     int result = 0;
     {

@@ -1,0 +1,62 @@
+#ifndef LOCALHTTPSSERVER_H
+#define LOCALHTTPSSERVER_H
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QTcpServer>
+#include <QUrl>
+
+class QSslSocket;
+
+// An HTTPS server on loopback for tests: records every request it is sent and
+// answers each with the status the test chose, or not at all.
+class LocalHttpsServer : public QTcpServer
+{
+    Q_OBJECT
+
+public:
+    struct Request
+    {
+        QByteArray method;
+        QByteArray path;
+        QMap<QByteArray, QByteArray> headers; // names in lower case
+        QByteArray body;
+    };
+
+    LocalHttpsServer(const QSslCertificate &certificate, const QSslKey &key, QObject *parent = nullptr);
+
+    // Listens on 127.0.0.1 at a free port.
+    bool start();
+    // https://localhost:<port><path>, matching the certificate's name.
+    QUrl url(const QString &path) const;
+
+    void setResponse(int status, const QByteArray &reason);
+    // Takes requests in but never answers them, as a hung endpoint does.
+    void setAnswering(bool answering);
+
+    QList<Request> requests() const { return m_requests; }
+    // Connections whose TLS handshake did not complete.
+    int failedHandshakes() const { return m_failedHandshakes; }
+
+signals:
+    void requestReceived();
+
+protected:
+    void incomingConnection(qintptr socketDescriptor) override;
+
+private:
+    void readFrom(QSslSocket *socket);
+
+    QSslCertificate m_certificate;
+    QSslKey m_key;
+    int m_status = 200;
+    QByteArray m_reason = "OK";
+    bool m_answering = true;
+    QList<Request> m_requests;
+    int m_failedHandshakes = 0;
+};
+
+#endif // LOCALHTTPSSERVER_H

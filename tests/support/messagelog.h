@@ -1,0 +1,25 @@
+#ifndef MESSAGELOG_H
+#define MESSAGELOG_H
+
+#include <QStringList>
+#include <QtGlobal>
+
+// Records every message logged while it exists, debug traces included, in
+// the order they were written. One at a time.
+class MessageLog
+{
+public:
+    MessageLog();
+    ~MessageLog();
+
+    QStringList messages() const { return m_messages; }
+    void clear() { m_messages.clear(); }
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+    QStringList m_messages;
+    QtMessageHandler m_previous = nullptr;
+};
+
+#endif // MESSAGELOG_H

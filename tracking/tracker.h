@@ -21,7 +21,8 @@ public:
     Q_INVOKABLE void trackEvent(QString eventName);
     Q_INVOKABLE void sendEvent(QString eventName, QJsonObject *body);
 
-    // The build's endpoint, unless NIMBO_EVENT_URL names another.
+    // The build's endpoint, unless NIMBO_EVENT_URL names another that is
+    // https, or plain http on this machine.
     static QString eventUrl();
 
 private slots:

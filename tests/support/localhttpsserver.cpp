@@ -17,7 +17,13 @@ bool LocalHttpsServer::start()
 
 QUrl LocalHttpsServer::url(const QString &path) const
 {
-    return QUrl(QStringLiteral("https://localhost:%1%2").arg(serverPort()).arg(path));
+    const QString scheme = m_encrypted ? QStringLiteral("https") : QStringLiteral("http");
+    return QUrl(QStringLiteral("%1://localhost:%2%3").arg(scheme).arg(serverPort()).arg(path));
+}
+
+void LocalHttpsServer::setEncrypted(bool encrypted)
+{
+    m_encrypted = encrypted;
 }
 
 void LocalHttpsServer::setResponse(int status, const QByteArray &reason)
@@ -33,6 +39,7 @@ void LocalHttpsServer::setAnswering(bool answering)
 
 void LocalHttpsServer::incomingConnection(qintptr socketDescriptor)
 {
+    ++m_connectionCount;
     auto *socket = new QSslSocket(this);
     if (!socket->setSocketDescriptor(socketDescriptor)) {
         delete socket;
@@ -51,7 +58,10 @@ void LocalHttpsServer::incomingConnection(qintptr socketDescriptor)
             ++m_failedHandshakes;
         socket->deleteLater();
     });
-    socket->startServerEncryption();
+    if (m_encrypted)
+        socket->startServerEncryption();
+    else
+        socket->setProperty("handshakeDone", true);
 }
 
 void LocalHttpsServer::readFrom(QSslSocket *socket)

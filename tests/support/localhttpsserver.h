@@ -30,14 +30,21 @@ public:
 
     // Listens on 127.0.0.1 at a free port.
     bool start();
-    // https://localhost:<port><path>, matching the certificate's name.
+    // https://localhost:<port><path>, matching the certificate's name
+    // (http:// when not encrypted).
     QUrl url(const QString &path) const;
 
     void setResponse(int status, const QByteArray &reason);
+    // Plain HTTP instead, for a child process that cannot be made to trust
+    // the test's authority.
+    void setEncrypted(bool encrypted);
     // Takes requests in but never answers them, as a hung endpoint does.
     void setAnswering(bool answering);
 
     QList<Request> requests() const { return m_requests; }
+    // Every connection taken in, whether its handshake completed or not: a
+    // client that does not trust the certificate still shows up here.
+    int connectionCount() const { return m_connectionCount; }
     // Connections whose TLS handshake did not complete.
     int failedHandshakes() const { return m_failedHandshakes; }
 
@@ -55,8 +62,10 @@ private:
     int m_status = 200;
     QByteArray m_reason = "OK";
     bool m_answering = true;
+    bool m_encrypted = true;
     QList<Request> m_requests;
     int m_failedHandshakes = 0;
+    int m_connectionCount = 0;
 };
 
 #endif // LOCALHTTPSSERVER_H

@@ -26,6 +26,8 @@ private slots:
     void eventBody();
     void securityDataIsNewEveryTime();
     void userIsSetOnce();
+    void endpointOverride_data();
+    void endpointOverride();
     void lastWindowClosed_data();
     void lastWindowClosed();
     void exitWithHungEndpoint();
@@ -140,6 +142,32 @@ void tst_Tracker::userIsSetOnce()
     }
     users.sort();
     QCOMPARE(users, (QStringList{"after=alice", "before=-10"}));
+}
+
+void tst_Tracker::endpointOverride_data()
+{
+    QTest::addColumn<QByteArray>("environment");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("unset") << QByteArray() << false;
+    QTest::newRow("https elsewhere") << QByteArray("https://events.other.example:8443/hooks/events.php") << true;
+    QTest::newRow("http on 127.0.0.1") << QByteArray("http://127.0.0.1:8080/hooks/events.php") << true;
+    QTest::newRow("http on localhost") << QByteArray("http://localhost:8080/hooks/events.php") << true;
+    QTest::newRow("http on ::1") << QByteArray("http://[::1]:8080/hooks/events.php") << true;
+    QTest::newRow("http elsewhere") << QByteArray("http://events.other.example/hooks/events.php") << false;
+    QTest::newRow("http on a name that only starts like loopback") << QByteArray("http://127.0.0.1.other.example/") << false;
+}
+
+void tst_Tracker::endpointOverride()
+{
+    QFETCH(QByteArray, environment);
+    QFETCH(bool, taken);
+
+    qputenv("NIMBO_EVENT_URL", environment);
+    if (!environment.isEmpty() && !taken)
+        QTest::ignoreMessage(QtWarningMsg, "Tracker: NIMBO_EVENT_URL is neither https nor on this machine, "
+                                           "using the built-in endpoint");
+    QCOMPARE(Tracker::eventUrl(), taken ? QString::fromLatin1(environment) : QStringLiteral(NIMBO_EVENT_URL));
 }
 
 void tst_Tracker::lastWindowClosed_data()

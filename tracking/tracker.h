@@ -17,10 +17,6 @@ class Tracker : public QObject
 public:
     explicit Tracker(NetworkManager *networkManager, QObject *parent = nullptr);
 
-    Q_INVOKABLE void setUser(QString user);
-    Q_INVOKABLE void trackEvent(QString eventName);
-    Q_INVOKABLE void sendEvent(QString eventName, QJsonObject *body);
-
     // The build's endpoint, unless NIMBO_EVENT_URL names another that is
     // https, or plain http on this machine.
     static QString eventUrl();
@@ -28,6 +24,12 @@ public:
 private slots:
     void lastWindowClosed();
     void allRequestsFinished();
+
+public:
+    Q_INVOKABLE void setUser(QString user);
+    Q_INVOKABLE void trackEvent(QString eventName);
+    // Takes ownership of `body`.
+    Q_INVOKABLE void sendEvent(QString eventName, QJsonObject *body);
 
 private:
     static QString securityData();

@@ -17,9 +17,22 @@ MessageLog::~MessageLog()
     s_current = nullptr;
 }
 
+QStringList MessageLog::messages() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_messages;
+}
+
+void MessageLog::clear()
+{
+    QMutexLocker locker(&m_mutex);
+    m_messages.clear();
+}
+
 void MessageLog::handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     Q_UNUSED(type)
     Q_UNUSED(context)
+    QMutexLocker locker(&s_current->m_mutex);
     s_current->m_messages.append(message);
 }

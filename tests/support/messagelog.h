@@ -1,6 +1,7 @@
 #ifndef MESSAGELOG_H
 #define MESSAGELOG_H
 
+#include <QMutex>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -12,12 +13,14 @@ public:
     MessageLog();
     ~MessageLog();
 
-    QStringList messages() const { return m_messages; }
-    void clear() { m_messages.clear(); }
+    QStringList messages() const;
+    void clear();
 
 private:
     static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
+    // Qt's network threads may log too.
+    mutable QMutex m_mutex;
     QStringList m_messages;
     QtMessageHandler m_previous = nullptr;
 };

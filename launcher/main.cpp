@@ -13,8 +13,9 @@ int main(int argc, char *argv[])
     NBApplication nimbo;
 
     // Never destroyed: requests still open at the end go with the process.
-    auto *networkManager = new NetworkManager;
-    auto *tracker = new Tracker(networkManager);
+    // Static, so that the two stay reachable to leak checkers until then.
+    static auto *networkManager = new NetworkManager;
+    static auto *tracker = new Tracker(networkManager);
     tracker->trackEvent(QStringLiteral("Started SDK SampleLauncher"));
 
     int result = 0;

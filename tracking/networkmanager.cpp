@@ -11,8 +11,6 @@ NetworkManager::NetworkManager(QObject *parent)
     qRegisterMetaType<QNetworkReply::NetworkError>("QNetworkReply::NetworkError");
     qRegisterMetaType<QList<QSslError>>("QList<QSslError>");
 
-    // No parent: the access manager must outlive anything that might be torn
-    // down while a request is still in flight.
     m_accessManager = new QNetworkAccessManager;
     connect(m_accessManager, &QNetworkAccessManager::finished, this, &NetworkManager::finished);
 }
@@ -20,6 +18,8 @@ NetworkManager::NetworkManager(QObject *parent)
 NetworkManager::~NetworkManager()
 {
     disconnect(m_accessManager, &QNetworkAccessManager::finished, this, &NetworkManager::finished);
+    // Takes any reply still in flight with it.
+    delete m_accessManager;
 }
 
 void NetworkManager::post(const QNetworkRequest &request, const QByteArray &data)

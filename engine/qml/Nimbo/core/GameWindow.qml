@@ -1,0 +1,5 @@
+import QtQuick 2.5
+
+// The root of every game; see GameWindowApplicationWindow.
+GameWindowApplicationWindow {
+}

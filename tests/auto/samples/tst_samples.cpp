@@ -1,0 +1,170 @@
+#include "nbapplication.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The example samples run as a user starts them, in a real window. Each case
+// saves what the window shows to build/screenshots/ for a look by eye and
+// checks the pixels that carry the sample's point.
+class tst_Samples : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void scaleModes();
+    void densityUnits();
+    void settingsSurviveARestart();
+
+private:
+    QQuickWindow *start(const QString &name);
+    void stop();
+    QImage shoot(const QString &fileName);
+    QQuickItem *scene() const { return m_window->findChild<QQuickItem *>("scene"); }
+    QPoint inWindow(const QPointF &scenePoint) const
+    {
+        return scene()->mapToScene(scenePoint).toPoint();
+    }
+
+    QTemporaryDir m_storage;
+    QScopedPointer<NBApplication> m_nimbo;
+    QScopedPointer<QQmlEngine> m_engine;
+    QScopedPointer<QQuickWindow> m_window;
+};
+
+void tst_Samples::init()
+{
+    QVERIFY(m_storage.isValid());
+}
+
+void tst_Samples::cleanup()
+{
+    stop();
+}
+
+QQuickWindow *tst_Samples::start(const QString &name)
+{
+    m_nimbo.reset(new NBApplication);
+    m_engine.reset(new QQmlEngine);
+    m_nimbo->initialize(m_engine.data());
+    m_engine->setOfflineStoragePath(m_storage.path());
+    const QString file = QStringLiteral(NIMBO_SOURCE_DIR "/samples/examples/%1/Main.qml").arg(name);
+    QQmlComponent component(m_engine.data(), QUrl::fromLocalFile(file));
+    QObject *object = component.create();
+    if (!object) {
+        qWarning() << component.errors();
+        return nullptr;
+    }
+    m_window.reset(qobject_cast<QQuickWindow *>(object));
+    if (m_window && !QTest::qWaitForWindowExposed(m_window.data()))
+        qWarning("sample window not shown");
+    return m_window.data();
+}
+
+void tst_Samples::stop()
+{
+    m_window.reset();
+    m_engine.reset();
+    m_nimbo.reset();
+}
+
+QImage tst_Samples::shoot(const QString &fileName)
+{
+    // A resize reaches the items once the platform window has taken it.
+    QQuickItem *content = m_window->contentItem();
+    if (!QTest::qWaitFor([&] { return content->size() == QSizeF(m_window->size()); }))
+        qWarning("window content did not follow the window size");
+    const QImage image = m_window->grabWindow();
+    const QString folder = QStringLiteral(NIMBO_BINARY_DIR "/screenshots");
+    QDir().mkpath(folder);
+    image.save(folder + "/" + fileName);
+    return image;
+}
+
+void tst_Samples::scaleModes()
+{
+    QQuickWindow *window = start("scalemodes");
+    QVERIFY(window);
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const QColor design("#3d8f5f");
+    const QColor marker("#ff9800");
+    // Wider than the scene's aspect, so the bars are broad.
+    window->resize(1200, 640);
+
+    QImage image = shoot("scalemodes-letterbox.png");
+    QCOMPARE(scene()->property("scaleMode").toString(), QString("letterbox"));
+    // A point of the design area, and one of the bar left of it.
+    QCOMPARE(image.pixelColor(inWindow({10, 290})), design);
+    const QPoint bar = inWindow({-20, 160});
+    QVERIFY(bar.x() > 0);
+    QVERIFY(image.pixelColor(bar) != design);
+    // The window's real corner carries a marker, beyond the scene.
+    const QPoint corner = window->contentItem()->mapToScene(QPointF(16, window->contentItem()->height() - 16)).toPoint();
+    QCOMPARE(image.pixelColor(corner), marker);
+
+    QTest::keyClick(window, Qt::Key_M); // letterbox -> zoomToBiggerSide
+    QTest::keyClick(window, Qt::Key_M); // -> zoomNonUniform
+    QCOMPARE(scene()->property("scaleMode").toString(), QString("zoomNonUniform"));
+    image = shoot("scalemodes-zoomNonUniform.png");
+    QCOMPARE(image.pixelColor(bar), design);
+
+    QTest::keyClick(window, Qt::Key_M); // -> none
+    QTest::keyClick(window, Qt::Key_X); // center -> right
+    QTest::keyClick(window, Qt::Key_Y); // center -> bottom
+    image = shoot("scalemodes-none-right-bottom.png");
+    QCOMPARE(scene()->property("xScaleForScene").toDouble(), 1.0);
+    QCOMPARE(image.pixelColor(inWindow({10, 290})), design);
+    QVERIFY(image.pixelColor(inWindow({-10, 290})) != design);
+    QCOMPARE(image.pixelColor(corner), marker);
+}
+
+void tst_Samples::densityUnits()
+{
+    QQuickWindow *window = start("densityunits");
+    QVERIFY(window);
+    shoot("densityunits-960x640.png");
+    // Portrait from the menu's iPhone entry keeps the dp sizes, the scene's as well.
+    QObject *item = window->property("gameWindow").value<QObject *>();
+    QVariant before;
+    QMetaObject::invokeMethod(item, "dp", Q_RETURN_ARG(QVariant, before), Q_ARG(QVariant, 48));
+    window->resize(640, 960);
+    QTRY_VERIFY(item->property("portrait").toBool());
+    QMetaObject::invokeMethod(item, "updateDeclarativeViewWindowSize", Q_ARG(QVariant, 1334), Q_ARG(QVariant, 750));
+    QTRY_COMPARE(window->height(), 1334);
+    shoot("densityunits-750x1334.png");
+    QVariant after;
+    QMetaObject::invokeMethod(item, "dp", Q_RETURN_ARG(QVariant, after), Q_ARG(QVariant, 48));
+    QCOMPARE(after, before);
+}
+
+void tst_Samples::settingsSurviveARestart()
+{
+    QQuickWindow *window = start("settings");
+    QVERIFY(window);
+    QObject *settings = window->property("settings").value<QObject *>();
+    QVERIFY(settings->property("soundEnabled").toBool());
+    QCOMPARE(window->property("counter").toInt(), 0);
+    window->setProperty("counter", 3);
+    settings->setProperty("musicEnabled", false);
+    shoot("settings-first-run.png");
+    stop();
+
+    window = start("settings");
+    QVERIFY(window);
+    settings = window->property("settings").value<QObject *>();
+    QCOMPARE(window->property("counter").toInt(), 3);
+    QVERIFY(!settings->property("musicEnabled").toBool());
+    QVERIFY(settings->property("particlesEnabled").toBool());
+    shoot("settings-second-run.png");
+}
+
+QTEST_MAIN(tst_Samples)
+
+#include "tst_samples.moc"

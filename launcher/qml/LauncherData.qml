@@ -23,7 +23,7 @@ Item {
 
     property var homeData: [homeEntry]
     property var demoData: [rainCatcher, brickBreaker]
-    property var exampleData: []
+    property var exampleData: [scalingExamples, storageExamples]
     property var appdemosData: [taskList]
     property var appExampleData: []
 
@@ -95,6 +95,64 @@ Item {
                    + "and where the ball meets the paddle decides its new angle.</li>"
                    + "<li>The paddle follows the keys through <i>Keys.onPressed</i> and <i>Keys.onReleased</i> on the focused scene.</li>"
                    + "<li>High score and the number of cleared walls are kept in the window's <i>settings</i>.</li></ul>"
+    })
+
+    // Its two examples live in folders of their own, so the group has no folder to open.
+    readonly property var scalingExamples: ({
+        "type": "example",
+        "title": "Scaling and Units",
+        "image": imagePath + "scalemodes.png",
+        "xmainDirectory": exampleAndDemoPath + "examples/",
+        "xmainQmlFile": "Main.qml",
+        "docLink": "gamewindow-and-scenes.html",
+        "content": "<p>A game is laid out once, for a scene of 480 x 320, and runs on screens of every size and density. "
+                   + "These examples show the two tools for that: the scene's <i>scaleMode</i>, which fits the scene into the window, "
+                   + "and the units <i>dp()</i> and <i>sp()</i>, which keep sizes the same on every screen.</p>",
+        "examples": [
+            {
+                "title": "Scale Modes",
+                "mainDirectory": exampleAndDemoPath + "examples/scalemodes/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "gamewindow-and-scenes.html#scale-modes",
+                "description": "<p>One scene in a window you can resize: <i>M</i> switches between letterbox, zoomToBiggerSide, "
+                               + "zoomNonUniform and none, <i>X</i> and <i>Y</i> change the alignment. The dark stripes are the letterbox area; "
+                               + "the orange corners sit on <i>gameWindowAnchorItem</i>, which always reaches the window's real edges.</p>",
+                "imageSource": imagePath + "scalemodes.png"
+            },
+            {
+                "title": "Density Units",
+                "mainDirectory": exampleAndDemoPath + "examples/densityunits/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "gamewindow-and-scenes.html#density-units",
+                "description": "<p>Squares and texts sized in <i>dp()</i> and <i>sp()</i> next to ones sized in plain pixels, in the window and inside a scaled scene. "
+                               + "Pick another size from the <i>Resolution</i> menu (Ctrl+1 to Ctrl+8): the dp and sp sizes stay put, the pixel sizes do not.</p>",
+                "imageSource": imagePath + "densityunits.png"
+            }
+        ]
+    })
+
+    readonly property var storageExamples: ({
+        "type": "example",
+        "title": "Settings and Storage",
+        "image": imagePath + "settings.png",
+        "mainDirectory": exampleAndDemoPath + "examples/settings/",
+        "xmainQmlFile": "Main.qml",
+        "docLink": "settings-and-storage.html",
+        "content": "<p>Every game window carries <i>settings</i>: sound, music and particle switches, a high score and a user name "
+                   + "that are saved the moment they change and read back at the next start. For anything else, a <i>Storage</i> "
+                   + "keeps any JSON value under a key.</p>",
+        "examples": [
+            {
+                "title": "Settings",
+                "mainDirectory": exampleAndDemoPath + "examples/settings/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "settings-and-storage.html#settings",
+                "description": "<p>A counter and three switches. Change them, close the window and launch the example again: "
+                               + "everything is as you left it. The counter is stored with <i>settings.setValue()</i>, "
+                               + "the switches are the window's own <i>soundEnabled</i>, <i>musicEnabled</i> and <i>particlesEnabled</i>.</p>",
+                "imageSource": imagePath + "settings.png"
+            }
+        ]
     })
 
     readonly property var taskList: ({

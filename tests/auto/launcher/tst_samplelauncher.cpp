@@ -611,9 +611,8 @@ static QStringList keyOrder(const QByteArray &json, const QStringList &keys)
 
 void tst_SampleLauncher::appEventRecords()
 {
-    // Task List is an app demo: its screen event has no complexity at all.
-    navigate(m_window->property("demoModel").value<QJSValue>().property("length").toInt()
-             + m_window->property("exampleModel").value<QJSValue>().property("length").toInt());
+    // An example group has no complexity, so its screen event has none at all.
+    navigate(m_window->property("demoModel").value<QJSValue>().property("length").toInt());
     QVERIFY(!lastEvent(QStringLiteral("Opened SampleLauncher Screen")).isEmpty());
     const LocalHttpsServer::Request request = m_server->requests().last();
     QCOMPARE(request.method, QByteArray("POST"));
@@ -632,7 +631,8 @@ void tst_SampleLauncher::appEventRecords()
     QCOMPARE(record.value(QStringLiteral("type")).toString(), QStringLiteral("track"));
     const QJsonObject properties = record.value(QStringLiteral("properties")).toObject();
     QCOMPARE(properties.size(), 14);
-    QCOMPARE(properties.value(QStringLiteral("title")).toString(), QStringLiteral("Task List"));
+    QCOMPARE(properties.value(QStringLiteral("type")).toString(), QStringLiteral("example"));
+    QCOMPARE(properties.value(QStringLiteral("title")).toString(), QStringLiteral("Scaling and Units"));
     QVERIFY(!properties.contains(QStringLiteral("complexity")));
     QCOMPARE(properties.value(QStringLiteral("platform")).toString(), QStringLiteral("linux"));
     QCOMPARE(properties.value(QStringLiteral("publishBuild")).toBool(), true);
@@ -721,11 +721,9 @@ void tst_SampleLauncher::screenshots()
     grab(QStringLiteral("launcher-home.png"));
     navigate(0);
     grab(QStringLiteral("launcher-demo.png"));
-    const int examples = m_window->property("exampleModel").value<QJSValue>().property("length").toInt();
-    if (examples > 0) {
-        navigate(m_window->property("demoModel").value<QJSValue>().property("length").toInt());
-        grab(QStringLiteral("launcher-example.png"));
-    }
+    navigate(m_window->property("demoModel").value<QJSValue>().property("length").toInt());
+    QTest::qWait(300); // the example items' fade-in
+    grab(QStringLiteral("launcher-example.png"));
 }
 
 QTEST_MAIN(tst_SampleLauncher)

@@ -46,7 +46,7 @@ class tst_SampleLauncher : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
+    void cleanupTestCase();
 
     void startShowsHomeAndInvitesOnce();
     void acceptedInvitationOpensDownloadPage();
@@ -64,6 +64,7 @@ private slots:
     void escapeWithoutSampleQuits();
     void linkRouting_data();
     void linkRouting();
+    void internalLinks();
     void appEventRecords();
     void appEventSecurityPairs();
     void debugBuildPostsNothing();
@@ -71,6 +72,8 @@ private slots:
     void screenshots();
 
 private:
+    void startLauncher();
+    void stopLauncher();
     QQuickItem *item(const QString &name) const;
     QObject *object(const char *name) const;
     QVariant call(QObject *target, const char *function, const QVariantList &arguments = {});
@@ -96,6 +99,8 @@ private:
     int m_invitations = 0;
     bool m_acceptInvitation = false;
     QTimer m_boxAnswerer;
+    // The test function the running launcher was started for.
+    QByteArray m_launcherFunction;
 };
 
 void tst_SampleLauncher::initTestCase()
@@ -122,11 +127,28 @@ void tst_SampleLauncher::initTestCase()
     m_boxAnswerer.start();
 }
 
+// Every test function gets a launcher of its own; the rows of one function
+// share it, starting from the home page with no sample open.
 void tst_SampleLauncher::init()
 {
     m_urls.urls.clear();
+    const QByteArray function = QTest::currentTestFunction();
+    if (m_window && function == m_launcherFunction) {
+        call(m_window, "switchSource", {QString(), QString(), QString(), QString(), QString()});
+        QTRY_VERIFY(!sampleWindow());
+        if (m_window->property("currentIndex").toInt() != -1)
+            navigate(-1);
+        return;
+    }
+    stopLauncher();
+    m_launcherFunction = function;
+    startLauncher();
+}
+
+void tst_SampleLauncher::startLauncher()
+{
     m_invitations = 0;
-    m_acceptInvitation = QByteArray(QTest::currentTestFunction()) == "acceptedInvitationOpensDownloadPage";
+    m_acceptInvitation = m_launcherFunction == "acceptedInvitationOpensDownloadPage";
 
     m_server = std::make_unique<LocalHttpsServer>(m_certificates.serverCertificate(), m_certificates.serverKey());
     QVERIFY(m_server->start());
@@ -152,7 +174,12 @@ void tst_SampleLauncher::init()
     QVERIFY(waitForContent());
 }
 
-void tst_SampleLauncher::cleanup()
+void tst_SampleLauncher::cleanupTestCase()
+{
+    stopLauncher();
+}
+
+void tst_SampleLauncher::stopLauncher()
 {
     m_log.reset();
     m_engine.reset();
@@ -579,9 +606,11 @@ void tst_SampleLauncher::linkRouting()
     QCOMPARE(m_urls.urls.first(), QUrl(opened));
     QTRY_COMPARE(lastEvent(QStringLiteral("Clicked SampleLauncher Link")).value(QStringLiteral("properties"))
                      .toObject().value(QStringLiteral("link")).toString(), reported);
+}
 
+void tst_SampleLauncher::internalLinks()
+{
     // Links inside the launcher go nowhere on the desktop.
-    m_urls.urls.clear();
     call(m_window, "openLink", {QStringLiteral("game://brickbreaker")});
     QVERIFY(waitForContent());
     QCOMPARE(m_window->property("currentIndex").toInt(), 1);

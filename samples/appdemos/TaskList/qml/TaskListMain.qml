@@ -87,7 +87,8 @@ GameWindow {
                 objectName: "taskField"
                 Layout.fillWidth: true
                 placeholderText: "What needs doing?"
-                focus: true
+                // The game window keeps the focus for its keys; typing starts here.
+                Component.onCompleted: forceActiveFocus()
                 onAccepted: gameWindow.addTask()
             }
 
@@ -100,6 +101,7 @@ GameWindow {
 
         ListView {
             id: taskList
+            objectName: "taskList"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true

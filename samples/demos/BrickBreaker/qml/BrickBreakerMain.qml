@@ -11,6 +11,7 @@ GameWindow {
 
     Scene {
         id: scene
+        objectName: "scene"
 
         readonly property int columns: 10
         readonly property real brickWidth: 44
@@ -211,6 +212,7 @@ GameWindow {
 
         Rectangle {
             id: paddle
+            objectName: "paddle"
             width: 70
             height: 10
             radius: 5
@@ -220,6 +222,7 @@ GameWindow {
 
         Rectangle {
             id: ball
+            objectName: "ball"
             width: 10
             height: 10
             radius: 5

@@ -11,6 +11,7 @@ GameWindow {
 
     Scene {
         id: scene
+        objectName: "scene"
 
         property int score: 0
         property int missed: 0
@@ -125,6 +126,7 @@ GameWindow {
 
         Item {
             id: dropLayer
+            objectName: "drops"
         }
 
         Component {
@@ -150,6 +152,7 @@ GameWindow {
 
         Rectangle {
             id: bucket
+            objectName: "bucket"
             width: 56
             height: 34
             x: (scene.width - width) / 2

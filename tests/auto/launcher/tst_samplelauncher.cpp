@@ -56,6 +56,7 @@ private slots:
     void homeTileSelectsAndMarksEntry();
     void menuGroupsExpandAndCollapse();
     void demoPageButtons();
+    void shareAndFeedback();
     void sourceCodeOpensFolderOutsideKit();
     void sampleOpensInSecondWindowAndClosesOnEscape();
     void sampleWindowKeepsMovedPosition();
@@ -462,6 +463,33 @@ void tst_SampleLauncher::demoPageButtons()
             present.append(button->property("text").toString());
     }
     QCOMPARE(present, QStringList({"Launch", "Documentation", "Source Code"}));
+
+    // Launch opens the demo; its title comes from the page's entry.
+    click(launch);
+    QTRY_VERIFY(sampleWindow());
+    QCOMPARE(sampleWindow()->title(), QStringLiteral("Rain Catcher"));
+    QCOMPARE(lastEvent(QStringLiteral("Started SampleLauncher Sample")).value(QStringLiteral("properties"))
+                 .toObject().value(QStringLiteral("title")).toString(), QStringLiteral("Rain Catcher"));
+}
+
+void tst_SampleLauncher::shareAndFeedback()
+{
+    click(item(QStringLiteral("shareButton")));
+    click(item(QStringLiteral("feedbackButton")));
+    QCOMPARE(m_urls.urls.size(), 2);
+    const QUrlQuery share(m_urls.urls.at(0));
+    QCOMPARE(m_urls.urls.at(0).scheme(), QStringLiteral("mailto"));
+    QCOMPARE(m_urls.urls.at(0).path(), QString());
+    QCOMPARE(share.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+             QStringLiteral("Check out this app to speed up game & app dev"));
+    QVERIFY(share.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded).endsWith(
+        QStringLiteral("Check it out here:\n") + LauncherSettings().samplesPageUrl() + QStringLiteral("\n\n")));
+    const QUrlQuery feedback(m_urls.urls.at(1));
+    QCOMPARE(m_urls.urls.at(1).path(), LauncherSettings().supportEmail());
+    QCOMPARE(feedback.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+             QStringLiteral("Nimbo Sample Launcher Feedback"));
+    QVERIFY(!lastEvent(QStringLiteral("Clicked SampleLauncher Share Button")).isEmpty());
+    QVERIFY(!lastEvent(QStringLiteral("Clicked SampleLauncher Feedback Button")).isEmpty());
 }
 
 void tst_SampleLauncher::sourceCodeOpensFolderOutsideKit()

@@ -23,7 +23,8 @@ public:
     QString downloadPageUrl() const;
     QString samplesPageUrl() const;
     QString supportEmail() const;
-    // The configured endpoint, or NIMBO_APPEVENT_URL when that is set.
+    // The configured endpoint, or NIMBO_APPEVENT_URL when that is set to an
+    // https address or to plain http on this machine.
     QString appEventUrl() const;
     // Mixed into each event's security hash; never sent and never logged.
     QString appEventKey() const;

@@ -1,4 +1,6 @@
 #include "launcherengine.h"
+#include "launchersettings.h"
+#include "messagecapture.h"
 #include "nbapplication.h"
 
 #include <QDir>
@@ -28,6 +30,8 @@ private slots:
     void assetsLoadFromLauncherFolder();
     void everyNamedAssetShips();
     void settingsReachQml();
+    void endpointOverride_data();
+    void endpointOverride();
 
 private:
     QObject *create(const QByteArray &qml);
@@ -140,6 +144,39 @@ void tst_LauncherEngine::settingsReachQml()
     QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{40}$")).match(probe->property("key").toString()).hasMatch());
     QTRY_COMPARE(probe->property("fontStatus").toInt(), 1); // FontLoader.Ready
     QCOMPARE(probe->property("font").toString(), QStringLiteral("Roboto"));
+}
+
+void tst_LauncherEngine::endpointOverride_data()
+{
+    const QString configured = QStringLiteral("https://" NIMBO_APPEVENT_HOST "/appevents.php");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("endpoint");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("unset") << QString() << configured << false;
+    QTest::newRow("https") << "https://events.test/appevents.php" << "https://events.test/appevents.php" << false;
+    QTest::newRow("loopback http") << "http://127.0.0.1:8080/appevents.php" << "http://127.0.0.1:8080/appevents.php" << false;
+    QTest::newRow("localhost http") << "http://localhost:8080/appevents.php" << "http://localhost:8080/appevents.php" << false;
+    QTest::newRow("remote http") << "http://events.test/appevents.php" << configured << true;
+}
+
+// Plain http would let anyone on the way read the events and their pairs.
+void tst_LauncherEngine::endpointOverride()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, endpoint);
+    QFETCH(bool, warned);
+    if (value.isEmpty())
+        qunsetenv("NIMBO_APPEVENT_URL");
+    else
+        qputenv("NIMBO_APPEVENT_URL", value.toUtf8());
+    // The launcher's publish configuration replaces QTest's message handler.
+    MessageCapture messages;
+    const LauncherSettings settings;
+    qunsetenv("NIMBO_APPEVENT_URL");
+    QCOMPARE(settings.appEventUrl(), endpoint);
+    QCOMPARE(messages.warnings, warned ? QStringList{QStringLiteral(
+        "LauncherSettings: NIMBO_APPEVENT_URL is neither https nor on this machine, using the built-in endpoint")}
+                                       : QStringList());
 }
 
 QTEST_MAIN(tst_LauncherEngine)

@@ -26,11 +26,12 @@ Item {
     }
 
     // A parked layer waits just past the right edge, whatever the size.
-    // Before the first page both layers are parked.
+    // Before the first page both layers are parked. The layers are as wide as
+    // the container; its width is read because theirs may not have followed yet.
     function _parkInactiveLayer() {
-        inactiveLayer.x = inactiveLayer.width
+        inactiveLayer.x = container.width
         if (activeModel === undefined)
-            activeLayer.x = activeLayer.width
+            activeLayer.x = container.width
     }
 
     clip: true

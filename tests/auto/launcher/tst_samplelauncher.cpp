@@ -775,6 +775,9 @@ void tst_SampleLauncher::screenshots()
         QVERIFY(!image.isNull());
         QVERIFY(image.save(folder + QLatin1Char('/') + name));
     };
+    // The parked layer waits off the right edge, out of the picture.
+    auto *parked = object("contentView")->property("inactiveLayer").value<QQuickItem *>();
+    QCOMPARE(parked->x(), parked->width());
     grab(QStringLiteral("launcher-home.png"));
     navigate(0);
     grab(QStringLiteral("launcher-demo.png"));

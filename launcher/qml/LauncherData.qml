@@ -25,7 +25,7 @@ Item {
     property var demoData: [rainCatcher, brickBreaker]
     property var exampleData: [scalingExamples, storageExamples]
     property var appdemosData: [taskList]
-    property var appExampleData: []
+    property var appExampleData: [themeExamples]
 
     readonly property var homeEntry: ({
         "type": "home",
@@ -151,6 +151,29 @@ Item {
                                + "everything is as you left it. The counter is stored with <i>settings.setValue()</i>, "
                                + "the switches are the window's own <i>soundEnabled</i>, <i>musicEnabled</i> and <i>particlesEnabled</i>.</p>",
                 "imageSource": imagePath + "settings.png"
+            }
+        ]
+    })
+
+    readonly property var themeExamples: ({
+        "type": "example",
+        "title": "Theme",
+        "image": imagePath + "theme.png",
+        "mainDirectory": exampleAndDemoPath + "appexamples/theme/",
+        "xmainQmlFile": "Main.qml",
+        "docLink": "apps/theme.html",
+        "content": "<p>Apps on Nimbo take their colours and text size from one place: the <i>Theme</i> singleton of the "
+                   + "<i>NimboApps</i> module. Bind to it, change it anywhere, and every control follows.</p>",
+        "examples": [
+            {
+                "title": "Tint and Text Size",
+                "mainDirectory": exampleAndDemoPath + "appexamples/theme/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "apps/theme.html#tint",
+                "description": "<p>Pick one of five tints and move the slider: the header, the bar and the texts are bindings to "
+                               + "<i>Theme.tintColor</i> and <i>Theme.fontPixelSize</i>. <i>Reset</i> calls <i>Theme.reset()</i>, "
+                               + "which is also what the launcher does before it starts an app, so no app inherits another's colours.</p>",
+                "imageSource": imagePath + "theme.png"
             }
         ]
     })

@@ -22,11 +22,12 @@ private slots:
     void rainCatcherCatchesAndKeepsBest();
     void brickBreakerServesAndBreaksBricks();
     void taskListKeepsTasks();
+    void themeFollowsAndResets();
 
 private:
     QQuickWindow *start(const QString &mainFile);
     void stop();
-    QQuickItem *item(const char *name) const { return m_window->findChild<QQuickItem *>(QLatin1String(name)); }
+    QQuickItem *item(const char *name) const;
     void holdKey(Qt::Key key, const std::function<bool()> &until);
     void typeText(const QString &text);
 
@@ -69,6 +70,19 @@ void tst_CatalogSamples::stop()
     m_window.reset();
     m_engine.reset();
     m_nimbo.reset();
+}
+
+// Repeaters' items have no object parent to find them by, so walk the items.
+QQuickItem *tst_CatalogSamples::item(const char *name) const
+{
+    QList<QQuickItem *> pending{m_window->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem *candidate = pending.takeFirst();
+        if (candidate->objectName() == QLatin1String(name))
+            return candidate;
+        pending.append(candidate->childItems());
+    }
+    return nullptr;
 }
 
 void tst_CatalogSamples::holdKey(Qt::Key key, const std::function<bool()> &until)
@@ -157,6 +171,29 @@ void tst_CatalogSamples::taskListKeepsTasks()
     QVERIFY(start(QStringLiteral("appdemos/TaskList/qml/TaskListMain.qml")));
     QCOMPARE(item("taskList")->property("count").toInt(), 2);
     QCOMPARE(m_window->property("openTasks").toInt(), 2);
+}
+
+// The Theme singleton is shared by every app of the process, which is why the
+// launcher resets it before each app.
+void tst_CatalogSamples::themeFollowsAndResets()
+{
+    QVERIFY(start(QStringLiteral("appexamples/theme/Main.qml")));
+    QQuickItem *header = item("header");
+    QCOMPARE(header->property("color").value<QColor>(), QColor(QStringLiteral("#01a3d4")));
+    QQuickItem *tint = item("tint2");
+    QVERIFY(tint);
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier,
+                      tint->mapToScene(QPointF(tint->width() / 2, tint->height() / 2)).toPoint());
+    QCOMPARE(header->property("color").value<QColor>(), QColor(QStringLiteral("#e63946")));
+
+    // The picture of the catalogue entry.
+    QVERIFY(QDir().mkpath(QStringLiteral(NIMBO_BINARY_DIR "/screenshots")));
+    QVERIFY(m_window->grabWindow().save(QStringLiteral(NIMBO_BINARY_DIR "/screenshots/theme.png")));
+
+    QQuickItem *reset = item("resetButton");
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier,
+                      reset->mapToScene(QPointF(reset->width() / 2, reset->height() / 2)).toPoint());
+    QCOMPARE(header->property("color").value<QColor>(), QColor(QStringLiteral("#01a3d4")));
 }
 
 QTEST_MAIN(tst_CatalogSamples)

@@ -2,6 +2,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -45,12 +46,35 @@ quint32 XWindowDriver::atom(const char *name) const
 
 quint32 XWindowDriver::findWindow(qint64 pid) const
 {
+    const QList<quint32> windows = findWindows(pid);
+    return windows.isEmpty() ? 0 : windows.first();
+}
+
+bool XWindowDriver::isDialog(quint32 window) const
+{
     if (!m_connection)
-        return 0;
+        return false;
+    auto property = reply(xcb_get_property_reply(
+        m_connection,
+        xcb_get_property(m_connection, 0, window, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 0, 32),
+        nullptr));
+    if (!property)
+        return false;
+    const xcb_atom_t dialog = atom("_NET_WM_WINDOW_TYPE_DIALOG");
+    const auto *types = static_cast<const xcb_atom_t *>(xcb_get_property_value(property.get()));
+    const int count = xcb_get_property_value_length(property.get()) / int(sizeof(xcb_atom_t));
+    return std::find(types, types + count, dialog) != types + count;
+}
+
+QList<quint32> XWindowDriver::findWindows(qint64 pid) const
+{
+    QList<quint32> windows;
+    if (!m_connection)
+        return windows;
     const xcb_atom_t pidAtom = atom("_NET_WM_PID");
     auto tree = reply(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
     if (!tree)
-        return 0;
+        return windows;
     const xcb_window_t *children = xcb_query_tree_children(tree.get());
     for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
         auto property = reply(xcb_get_property_reply(
@@ -62,9 +86,9 @@ quint32 XWindowDriver::findWindow(qint64 pid) const
         auto attributes = reply(xcb_get_window_attributes_reply(
             m_connection, xcb_get_window_attributes(m_connection, children[i]), nullptr));
         if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
-            return children[i];
+            windows.append(children[i]);
     }
-    return 0;
+    return windows;
 }
 
 void XWindowDriver::requestClose(quint32 window)

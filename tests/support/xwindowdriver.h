@@ -1,7 +1,7 @@
 #ifndef XWINDOWDRIVER_H
 #define XWINDOWDRIVER_H
 
-#include <QtGlobal>
+#include <QList>
 
 struct xcb_connection_t;
 
@@ -19,8 +19,12 @@ public:
 
     bool isConnected() const { return m_connection != nullptr; }
 
-    // A mapped top-level window of the process, or 0.
+    // The mapped top-level windows of the process.
+    QList<quint32> findWindows(qint64 pid) const;
+    // The first of them, or 0.
     quint32 findWindow(qint64 pid) const;
+    // Whether the window asks to be managed as a dialog (message boxes do).
+    bool isDialog(quint32 window) const;
     // What the title bar's close button does.
     void requestClose(quint32 window);
     // Focuses the window and presses and releases the key (an X keysym).

@@ -90,11 +90,27 @@ QStringList tst_LauncherExit::postedEvents() const
 
 quint32 tst_LauncherExit::launcherWindow()
 {
+    // Run outside the kit, the publish build invites the user to download it
+    // shortly after start, in a modal box that holds back close requests and
+    // keys. Answer it first, as a user would, so the launcher window is free.
     QDeadlineTimer deadline(20000);
-    quint32 window = 0;
-    while (!(window = m_display.findWindow(m_launcher->processId())) && !deadline.hasExpired())
+    quint32 launcher = 0;
+    bool invitationAnswered = false;
+    while (!deadline.hasExpired()) {
+        const QList<quint32> windows = m_display.findWindows(m_launcher->processId());
+        for (quint32 window : windows) {
+            if (m_display.isDialog(window)) {
+                m_display.requestClose(window);
+                invitationAnswered = true;
+            } else {
+                launcher = window;
+            }
+        }
+        if (launcher && invitationAnswered && windows.size() == 1)
+            return launcher;
         QTest::qWait(20);
-    return window;
+    }
+    return 0;
 }
 
 void tst_LauncherExit::closingTheWindowReportsTheExit()

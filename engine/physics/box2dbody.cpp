@@ -74,8 +74,10 @@ void Box2DBody::setBodyType(BodyType type)
     if (bodyType() == type)
         return;
     m_bodyDef.type = static_cast<b2BodyType>(type);
-    if (m_body)
+    if (m_body) {
         m_body->SetType(m_bodyDef.type);
+        ensureDynamicMass();
+    }
     emit bodyTypeChanged();
 }
 
@@ -281,8 +283,22 @@ float Box2DBody::getMass() const
 
 void Box2DBody::resetMassData()
 {
-    if (m_body)
-        m_body->ResetMassData();
+    if (!m_body)
+        return;
+    m_body->ResetMassData();
+    ensureDynamicMass();
+}
+
+void Box2DBody::ensureDynamicMass()
+{
+    // Box2D 2.3 gave every dynamic body a positive mass; 2.4 leaves one whose
+    // fixtures have no density at 0 kg, where gravity no longer moves it.
+    if (m_body->GetType() != b2_dynamicBody || m_body->GetMass() > 0.0f)
+        return;
+    b2MassData massData;
+    m_body->GetMassData(&massData);
+    massData.mass = 1.0f;
+    m_body->SetMassData(&massData);
 }
 
 float Box2DBody::getInertia() const
@@ -353,6 +369,7 @@ void Box2DBody::createBody()
     const QList<Box2DFixture *> fixtures = m_fixtures;
     for (Box2DFixture *fixture : fixtures)
         fixture->createFixture(this);
+    ensureDynamicMass();
     emit bodyCreated();
 }
 
@@ -402,7 +419,7 @@ QPointF Box2DBody::itemPositionFor(const QPointF &topLeft) const
 
 void Box2DBody::markTransformDirty()
 {
-    if (m_transformDirty || !m_target || !m_world)
+    if (m_transformDirty || m_synchronizing || !m_target || !m_world)
         return;
     const QPointF topLeft = visualTopLeft();
     const float ppm = m_world->pixelsPerMeter();
@@ -446,6 +463,9 @@ void Box2DBody::synchronize()
         m_body->ApplyTorque(float(-m_torque / (ppm * ppm)), true);
     }
 
+    // The target's own change notifications must not count as QML moves:
+    // pushing back a matching transform would only add rounding noise.
+    m_synchronizing = true;
     const float angle = m_body->GetAngle();
     if (!qFuzzyCompare(m_bodyDef.angle, angle)) {
         m_bodyDef.angle = angle;
@@ -455,8 +475,10 @@ void Box2DBody::synchronize()
     if (!qFuzzyCompare(m_bodyDef.position.x, position.x) || !qFuzzyCompare(m_bodyDef.position.y, position.y)) {
         m_bodyDef.position = position;
         m_target->setPosition(itemPositionFor(m_world->toPixels(position)));
+        m_synchronizing = false;
         emit positionChanged();
     }
+    m_synchronizing = false;
     const b2Vec2 &velocity = m_body->GetLinearVelocity();
     if (!qFuzzyCompare(m_lastLinearVelocity.x, velocity.x) || !qFuzzyCompare(m_lastLinearVelocity.y, velocity.y)) {
         m_lastLinearVelocity = velocity;

@@ -137,6 +137,8 @@ public:
     void synchronize();
     // The world goes away and takes the Box2D body with it.
     void detachFromWorld();
+    // After Box2D recomputed the mass: a dynamic body without mass gets 1 kg.
+    void ensureDynamicMass();
 
 signals:
     void worldChanged();
@@ -179,6 +181,8 @@ private:
     bool m_componentComplete = false;
     bool m_transformDirty = false;
     bool m_createPending = false;
+    // Moves of the target made by synchronize() are the body's own.
+    bool m_synchronizing = false;
     QList<Box2DFixture *> m_fixtures;
     double m_torque = 0.0;
     QPointF m_force;

@@ -15,6 +15,7 @@ Box2DFixture::~Box2DFixture()
     // drawing reaches a fixture that no longer exists.
     if (m_fixture && m_body && m_body->body()) {
         m_body->body()->DestroyFixture(m_fixture);
+        m_body->ensureDynamicMass();
         m_body->world()->removeContactEventsOf(this);
     }
 }
@@ -122,6 +123,7 @@ void Box2DFixture::createFixture(Box2DBody *body)
     m_fixture = body->body()->CreateFixture(&m_fixtureDef);
     m_fixtureDef.shape = nullptr;
     delete shape;
+    body->ensureDynamicMass();
 }
 
 void Box2DFixture::recreateFixture()
@@ -133,6 +135,7 @@ void Box2DFixture::recreateFixture()
         m_fixture = nullptr;
     }
     createFixture(m_body);
+    m_body->ensureDynamicMass();
 }
 
 void Box2DFixture::forgetBody()

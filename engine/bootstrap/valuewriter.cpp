@@ -11,15 +11,24 @@ ValueWriter::ValueWriter(const QString &basePath)
 
 QByteArray ValueWriter::escapedString(const QString &text)
 {
-    QByteArray bytes = text.toUtf8();
-    bytes.replace('\\', "\\\\");
-    bytes.replace('"', "\\\"");
-    bytes.replace('\b', "\\b");
-    bytes.replace('\f', "\\f");
-    bytes.replace('\n', "\\n");
-    bytes.replace('\r', "\\r");
-    bytes.replace('\t', "\\t");
-    return '"' + bytes + '"';
+    const QByteArray bytes = text.toUtf8();
+    QByteArray out;
+    out.reserve(bytes.size() + 2);
+    out += '"';
+    for (const char c : bytes) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '"': out += "\\\""; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default: out += c; break;
+        }
+    }
+    out += '"';
+    return out;
 }
 
 QByteArray ValueWriter::formattedDouble(double value)
@@ -86,7 +95,8 @@ bool writeMembers(const ValueWriter &writer, const Map &map, QByteArray &out)
 
 bool ValueWriter::write(const QVariant &value, QByteArray &out) const
 {
-    if (!value.isValid()) {
+    // QML's null arrives as a valid variant of type nullptr.
+    if (!value.isValid() || value.userType() == QMetaType::Nullptr) {
         out += "null";
         return true;
     }

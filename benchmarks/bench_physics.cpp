@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -139,8 +140,37 @@ void BM_WorldStepWithItems(benchmark::State &state)
     state.counters["contacts"] = world->world().GetContactCount();
 }
 
+// Both steps in turn within one loop, so that a changing machine load falls
+// on both alike; the counters give the two means and the overhead.
+void BM_OverheadInterleaved(benchmark::State &state)
+{
+    BindingScene scene;
+    Box2DWorld *world = scene.world;
+    std::unique_ptr<b2World> plain = plainCopy(world->world());
+    for (int i = 0; i < settlingSteps; ++i) {
+        world->step(1.0f / 60.0f);
+        plain->Step(1.0f / 60.0f, 8, 3);
+    }
+    qint64 bindingNs = 0;
+    qint64 plainNs = 0;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        timer.start();
+        world->step(1.0f / 60.0f);
+        bindingNs += timer.nsecsElapsed();
+        timer.start();
+        plain->Step(1.0f / 60.0f, 8, 3);
+        plainNs += timer.nsecsElapsed();
+    }
+    const double iterations = double(state.iterations());
+    state.counters["world_us"] = bindingNs / iterations / 1000.0;
+    state.counters["plain_us"] = plainNs / iterations / 1000.0;
+    state.counters["overhead_percent"] = 100.0 * (double(bindingNs) / double(plainNs) - 1.0);
+}
+
 } // namespace
 
+BENCHMARK(BM_OverheadInterleaved)->Unit(benchmark::kMicrosecond)->MinTime(4.0);
 BENCHMARK(BM_PlainBox2DStep)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_WorldStepWithItems)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

@@ -3,6 +3,7 @@
 #include "box2dfixture.h"
 #include "box2dworld.h"
 
+#include <QMetaMethod>
 #include <QtMath>
 
 Box2DBody::Box2DBody(QObject *parent)
@@ -414,6 +415,31 @@ QPointF Box2DBody::itemPositionFor(const QPointF &topLeft) const
     return topLeft - (origin - rotatedOrigin);
 }
 
+void Box2DBody::connectNotify(const QMetaMethod &signal)
+{
+    countReceivers(signal, 1);
+}
+
+void Box2DBody::disconnectNotify(const QMetaMethod &signal)
+{
+    // An invalid method (several signals at once) leaves the counts high,
+    // which costs an unheard emission at worst.
+    countReceivers(signal, -1);
+}
+
+void Box2DBody::countReceivers(const QMetaMethod &signal, int change)
+{
+    int *count = nullptr;
+    if (signal == QMetaMethod::fromSignal(&Box2DBody::positionChanged))
+        count = &m_positionChangedReceivers;
+    else if (signal == QMetaMethod::fromSignal(&Box2DBody::linearVelocityChanged))
+        count = &m_linearVelocityChangedReceivers;
+    else if (signal == QMetaMethod::fromSignal(&Box2DBody::angularVelocityChanged))
+        count = &m_angularVelocityChangedReceivers;
+    if (count)
+        *count = qMax(0, *count + change);
+}
+
 bool Box2DBody::transformDirty() const
 {
     return m_transformDirty || (m_watchTarget && targetMoved());
@@ -488,17 +514,19 @@ void Box2DBody::synchronize()
     if (moved || (turned && m_target->transformOrigin() != QQuickItem::TopLeft)) {
         m_bodyDef.position = position;
         m_target->setPosition(itemPositionFor(m_world->toPixels(position)));
-        if (moved)
+        if (moved && m_positionChangedReceivers > 0)
             emit positionChanged();
     }
     const b2Vec2 &velocity = m_body->GetLinearVelocity();
     if (!qFuzzyCompare(m_lastLinearVelocity.x, velocity.x) || !qFuzzyCompare(m_lastLinearVelocity.y, velocity.y)) {
         m_lastLinearVelocity = velocity;
-        emit linearVelocityChanged();
+        if (m_linearVelocityChangedReceivers > 0)
+            emit linearVelocityChanged();
     }
     const float angularVelocity = m_body->GetAngularVelocity();
     if (m_lastAngularVelocity != angularVelocity) {
         m_lastAngularVelocity = angularVelocity;
-        emit angularVelocityChanged();
+        if (m_angularVelocityChangedReceivers > 0)
+            emit angularVelocityChanged();
     }
 }

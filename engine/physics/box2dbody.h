@@ -160,12 +160,17 @@ signals:
     void bodyCreated();
     void positionChanged();
 
+protected:
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
+
 private slots:
     void onWorldPixelsPerMeterChanged();
 
 private:
     void markTransformDirty();
     bool targetMoved() const;
+    void countReceivers(const QMetaMethod &signal, int change);
     void createBody();
     void destroyBody();
     // Pixels: the item's top-left corner as seen on screen.
@@ -193,6 +198,12 @@ private:
     // Box2D units: the values last reported by the change signals.
     b2Vec2 m_lastLinearVelocity{0.0f, 0.0f};
     float m_lastAngularVelocity = 0.0f;
+    // Synchronising a thousand bodies emits these thousands of times per
+    // step; emissions nobody hears are skipped. Receivers counted through
+    // connectNotify/disconnectNotify (asking Qt there would deadlock).
+    int m_positionChangedReceivers = 0;
+    int m_linearVelocityChangedReceivers = 0;
+    int m_angularVelocityChangedReceivers = 0;
 };
 
 #endif // BOX2DBODY_H

@@ -5,6 +5,8 @@
 
 #include <QMetaMethod>
 
+int Box2DFixture::s_fixturesWithContactChangedReceivers = 0;
+
 Box2DFixture::Box2DFixture(QObject *parent)
     : QObject(parent)
 {
@@ -13,6 +15,8 @@ Box2DFixture::Box2DFixture(QObject *parent)
 
 Box2DFixture::~Box2DFixture()
 {
+    if (m_contactChangedReceivers > 0)
+        --s_fixturesWithContactChangedReceivers;
     // The Box2D fixture goes with its object, so that no contact signal or
     // drawing reaches a fixture that no longer exists.
     if (m_fixture && m_body && m_body->body()) {
@@ -143,16 +147,22 @@ void Box2DFixture::recreateFixture()
 void Box2DFixture::connectNotify(const QMetaMethod &signal)
 {
     if (signal == QMetaMethod::fromSignal(&Box2DFixture::contactChanged))
-        ++m_contactChangedReceivers;
+        countContactChangedReceivers(1);
 }
 
 void Box2DFixture::disconnectNotify(const QMetaMethod &signal)
 {
-    // An invalid method means a disconnection of everything.
-    if (!signal.isValid())
-        m_contactChangedReceivers = 0;
-    else if (signal == QMetaMethod::fromSignal(&Box2DFixture::contactChanged))
-        m_contactChangedReceivers = qMax(0, m_contactChangedReceivers - 1);
+    if (signal == QMetaMethod::fromSignal(&Box2DFixture::contactChanged))
+        countContactChangedReceivers(-1);
+}
+
+void Box2DFixture::countContactChangedReceivers(int change)
+{
+    const bool wasHeard = m_contactChangedReceivers > 0;
+    m_contactChangedReceivers = qMax(0, m_contactChangedReceivers + change);
+    const bool heard = m_contactChangedReceivers > 0;
+    if (heard != wasHeard)
+        s_fixturesWithContactChangedReceivers += heard ? 1 : -1;
 }
 
 void Box2DFixture::forgetBody()

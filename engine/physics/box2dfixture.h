@@ -70,6 +70,8 @@ public:
     // The world emits contactChanged for every touching pair after every
     // step; it skips the emission for fixtures that nobody listens to.
     bool hasContactChangedReceivers() const { return m_contactChangedReceivers > 0; }
+    // Whether any fixture of the process has one; otherwise the walk is skipped.
+    static bool anyContactChangedReceivers() { return s_fixturesWithContactChangedReceivers > 0; }
 
 signals:
     void densityChanged();
@@ -95,11 +97,15 @@ protected:
 
 private:
     float pixelsPerMeterSquared() const;
+    void countContactChangedReceivers(int change);
 
     b2Fixture *m_fixture = nullptr;
     b2FixtureDef m_fixtureDef;
     Box2DBody *m_body = nullptr;
+    // Counted through connectNotify/disconnectNotify (asking Qt there would
+    // deadlock); an invalid method leaves the count high, never low.
     int m_contactChangedReceivers = 0;
+    static int s_fixturesWithContactChangedReceivers;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Box2DFixture::CategoryFlags)

@@ -285,6 +285,8 @@ void Box2DWorld::emitContactSignals()
 
 void Box2DWorld::emitContactChanged()
 {
+    if (!Box2DFixture::anyContactChangedReceivers())
+        return;
     for (b2Contact *contact = m_world.GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching())
             continue;

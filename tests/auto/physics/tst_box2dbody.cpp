@@ -17,6 +17,7 @@ private slots:
     void parentItemWithoutTarget();
     void positionChangedOnlyWhileMoving();
     void velocitiesInQmlUnits();
+    void changeSignalsReachQmlHandlers();
     void forceFollowsRotation();
     void awakeIsAlwaysWritten();
     void collisionTestingOnlyMode();
@@ -220,6 +221,24 @@ void tst_Box2DBody::velocitiesInQmlUnits()
     // Clockwise on screen, and moving right and up.
     QVERIFY(qAbs(item->rotation() - 45.0) < 1e-3);
     QVERIFY(item->x() > 0 && item->y() < 0);
+}
+
+void tst_Box2DBody::changeSignalsReachQmlHandlers()
+{
+    // Synchronising skips signals nobody hears; QML handlers must be heard.
+    QScopedPointer<QObject> root(m_physics.create(
+        "World { objectName: 'world'; property int moves; property int speeds; property int spins\n"
+        "  Item { id: item\n"
+        "    Body { target: item; bodyType: Body.Dynamic; angularVelocity: 10\n"
+        "      onPositionChanged: ++moves; onLinearVelocityChanged: ++speeds\n"
+        "      onAngularVelocityChanged: ++spins; Box { width: 10; height: 10; density: 1 } } } }"));
+    auto *world = findNamed<Box2DWorld>(root.data(), "world");
+    root->setProperty("spins", 0);
+    stepWorld(world, 3);
+    QCOMPARE(root->property("moves").toInt(), 3);
+    QCOMPARE(root->property("speeds").toInt(), 3);
+    // Box2D damps nothing here: the spin was reported once, at the first step.
+    QCOMPARE(root->property("spins").toInt(), 1);
 }
 
 void tst_Box2DBody::forceFollowsRotation()

@@ -20,6 +20,7 @@ private slots:
     void beginContactAfterStepWithOppositeNormals();
     void destroyedBodyGetsNoEndContact();
     void contactChangedWithContactEventsOff();
+    void contactChangedReachesEveryKindOfReceiver();
     void bodyAt();
     void rayCastStartsAtMaxFraction();
     void rayCastSteeredFromHandler();
@@ -198,6 +199,32 @@ void tst_Box2DWorld::contactChangedWithContactEventsOff()
     findNamed<Box2DBody>(root.data(), "ballBody")->setLinearVelocity(QPointF(0, -600));
     stepWorld(world, 10);
     QCOMPARE(end.count(), 1);
+}
+
+void tst_Box2DWorld::contactChangedReachesEveryKindOfReceiver()
+{
+    // The world skips fixtures nobody listens to; a QML handler, a C++
+    // connection and one left after another receiver went must all count.
+    QScopedPointer<QObject> root(m_physics.create(
+        "World { objectName: 'world'; property int handled: 0\n"
+        "  Item { id: ground; y: 300; Body { target: ground\n"
+        "    Box { objectName: 'groundBox'; width: 400; height: 20; onContactChanged: ++handled } } }\n"
+        "  Item { id: ball; x: 100; y: 275\n"
+        "    Body { target: ball; bodyType: Body.Dynamic\n"
+        "      Box { objectName: 'ballBox'; width: 20; height: 20; density: 1 } } } }"));
+    auto *world = findNamed<Box2DWorld>(root.data(), "world");
+    auto *ballBox = findNamed<Box2DFixture>(root.data(), "ballBox");
+    stepWorld(world, 30);
+    QVERIFY(root->property("handled").toInt() > 0);
+
+    QObject first;
+    QObject second;
+    int heardBySecond = 0;
+    connect(ballBox, &Box2DFixture::contactChanged, &first, [] {});
+    connect(ballBox, &Box2DFixture::contactChanged, &second, [&] { ++heardBySecond; });
+    disconnect(ballBox, nullptr, &first, nullptr);
+    stepWorld(world, 3);
+    QCOMPARE(heardBySecond, 3);
 }
 
 void tst_Box2DWorld::bodyAt()

@@ -151,12 +151,13 @@ void Box2DWorld::setRunning(bool running)
     if (m_running == running)
         return;
     m_running = running;
+    // A world that never ran is not in the scheduler; asking the scheduler
+    // to pause or re-time it would only log that it is missing.
     if (m_scheduler) {
-        if (!running)
-            m_scheduler->setSchedulablePaused(this, true);
-        else if (m_scheduler->containsSchedulable(this))
-            m_scheduler->setSchedulablePaused(this, false);
-        else
+        const bool scheduled = m_scheduler->containsSchedulable(this);
+        if (scheduled)
+            m_scheduler->setSchedulablePaused(this, !running);
+        else if (running)
             m_scheduler->addSchedulable(this, m_timeStep);
     }
     emit runningChanged();
@@ -167,7 +168,7 @@ void Box2DWorld::setTimeStep(float timeStep)
     if (m_timeStep == timeStep)
         return;
     m_timeStep = timeStep;
-    if (m_scheduler)
+    if (m_scheduler && m_scheduler->containsSchedulable(this))
         m_scheduler->setSchedulableUpdateRate(this, timeStep);
     emit timeStepChanged();
 }

@@ -101,9 +101,32 @@ void tst_Box2DWorld::schedulerRegistrationFollowsRunning()
     NimboScheduler *nimboScheduler = scheduler();
     QVERIFY(nimboScheduler);
 
+    // Another world keeps the scheduler non-empty, where a missing element
+    // would be reported.
+    QScopedPointer<QObject> other(m_physics.create("World {}"));
     QScopedPointer<QObject> root(m_physics.create("World { running: false; timeStep: 0.5 }"));
     auto *world = qobject_cast<Box2DWorld *>(root.data());
     QVERIFY(!nimboScheduler->containsSchedulable(world));
+    // Re-timing or pausing a world that never ran is not the scheduler's
+    // business and logs nothing.
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &, const QString &message) {
+            if (type == QtWarningMsg)
+                warnings << message;
+        });
+    world->setTimeStep(0.25f);
+    world->setRunning(true);
+    world->setRunning(false);
+    world->setTimeStep(0.5f);
+    qInstallMessageHandler(previous);
+    QCOMPARE(warnings, QStringList());
+    world->setRunning(true);
+    world->setRunning(false);
+    QVERIFY(nimboScheduler->containsSchedulable(world));
+    root.reset(m_physics.create("World { running: false; timeStep: 0.5 }"));
+    world = qobject_cast<Box2DWorld *>(root.data());
 
     QSignalSpy stepped(world, &Box2DWorld::stepped);
     world->setRunning(true);

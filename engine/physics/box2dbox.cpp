@@ -7,21 +7,50 @@ Box2DBox::Box2DBox(QObject *parent)
 {
 }
 
-#define BOX2DBOX_SETTER(Name, member, signal) \
-    void Box2DBox::Name(qreal value) \
-    { \
-        if (member == value) \
-            return; \
-        member = value; \
-        recreateFixture(); \
-        emit signal(); \
-    }
+void Box2DBox::setX(qreal x)
+{
+    if (m_x == x)
+        return;
+    m_x = x;
+    recreateFixture();
+    emit xChanged();
+}
 
-BOX2DBOX_SETTER(setX, m_x, xChanged)
-BOX2DBOX_SETTER(setY, m_y, yChanged)
-BOX2DBOX_SETTER(setWidth, m_width, widthChanged)
-BOX2DBOX_SETTER(setHeight, m_height, heightChanged)
-BOX2DBOX_SETTER(setRotation, m_rotation, rotationChanged)
+void Box2DBox::setY(qreal y)
+{
+    if (m_y == y)
+        return;
+    m_y = y;
+    recreateFixture();
+    emit yChanged();
+}
+
+void Box2DBox::setWidth(qreal width)
+{
+    if (m_width == width)
+        return;
+    m_width = width;
+    recreateFixture();
+    emit widthChanged();
+}
+
+void Box2DBox::setHeight(qreal height)
+{
+    if (m_height == height)
+        return;
+    m_height = height;
+    recreateFixture();
+    emit heightChanged();
+}
+
+void Box2DBox::setRotation(qreal rotation)
+{
+    if (m_rotation == rotation)
+        return;
+    m_rotation = rotation;
+    recreateFixture();
+    emit rotationChanged();
+}
 
 b2Shape *Box2DBox::createShape()
 {

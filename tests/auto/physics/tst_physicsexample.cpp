@@ -21,7 +21,7 @@ void tst_PhysicsExample::runs()
     NBApplication nimbo;
     QQmlApplicationEngine engine;
     nimbo.initialize(&engine);
-    engine.load(QUrl::fromLocalFile(NIMBO_SOURCE_DIR "/samples/examples/PhysicsShapes/main.qml"));
+    engine.load(QUrl::fromLocalFile(NIMBO_SOURCE_DIR "/samples/examples/PhysicsShapes/Main.qml"));
     QCOMPARE(engine.rootObjects().size(), 1);
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     QVERIFY(window);

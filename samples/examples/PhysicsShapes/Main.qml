@@ -18,9 +18,6 @@ Window {
 
     World {
         id: world
-
-        // Sleeping bodies take no part in dragging until touched again.
-        function wake(body) { body.awake = true }
     }
 
     // --- Static scenery: a ground box, a ramp edge, a hilly chain and walls.
@@ -235,7 +232,8 @@ Window {
             onTriggered: {
                 var body = mouseArea.dragged
                 var centre = body.getWorldCenter()
-                world.wake(body)
+                // A resting body sleeps; it must wake to follow the pointer.
+                body.awake = true
                 body.linearVelocity = Qt.point((mouseArea.mouseX - centre.x) * 8,
                                                (mouseArea.mouseY - centre.y) * 8)
             }

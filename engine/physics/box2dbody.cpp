@@ -442,6 +442,9 @@ void Box2DBody::countReceivers(const QMetaMethod &signal, int change)
 
 bool Box2DBody::transformDirty() const
 {
+    // A target that went away has nothing to push.
+    if (!m_target)
+        return false;
     return m_transformDirty || (m_watchTarget && targetMoved());
 }
 

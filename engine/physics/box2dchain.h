@@ -7,6 +7,9 @@
 
 // A sequence of segments, open or closed (`loop`). Points in pixels in the
 // body's frame; the ghost vertices connect an open chain to its neighbours.
+// Box2D 2.4 chains collide on one side only, to the right of each segment
+// in Box2D's frame: on screen, a floor runs from right to left and a loop
+// that holds bodies inside runs clockwise.
 class Box2DChain : public Box2DFixture
 {
     Q_OBJECT

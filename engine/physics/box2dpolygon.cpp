@@ -4,25 +4,37 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace {
 
 // Whether Box2D can build a hull of positive area from the points. Box2D
 // asserts (and aborts, as the system's library is built) on anything less.
 bool spansAnArea(const QVector<b2Vec2> &points)
 {
-    if (points.size() < 3)
-        return false;
-    const b2Vec2 origin = points.first();
-    b2Vec2 farthest = origin;
+    // Box2D first welds points closer than half its linear slop.
+    const float weldDistance = 0.5f * b2_linearSlop;
+    QVector<b2Vec2> unique;
     for (const b2Vec2 &point : points) {
+        const bool welded = std::any_of(unique.cbegin(), unique.cend(), [&](const b2Vec2 &kept) {
+            return b2DistanceSquared(point, kept) < weldDistance * weldDistance;
+        });
+        if (!welded)
+            unique.append(point);
+    }
+    if (unique.size() < 3)
+        return false;
+    const b2Vec2 origin = unique.first();
+    b2Vec2 farthest = origin;
+    for (const b2Vec2 &point : qAsConst(unique)) {
         if (b2DistanceSquared(origin, point) > b2DistanceSquared(origin, farthest))
             farthest = point;
     }
     float largestArea = 0.0f;
-    for (const b2Vec2 &point : points)
+    for (const b2Vec2 &point : qAsConst(unique))
         largestArea = qMax(largestArea, qAbs(b2Cross(farthest - origin, point - origin)) / 2.0f);
-    // A triangle of the points lies inside the hull; keep clear of Box2D's
-    // own area threshold and of its welding of near points.
+    // A triangle of the points lies inside the hull; stay well clear of
+    // Box2D's own area threshold.
     return largestArea > 100.0f * b2_epsilon;
 }
 

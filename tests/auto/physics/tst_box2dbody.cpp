@@ -22,6 +22,7 @@ private slots:
     void awakeIsAlwaysWritten();
     void collisionTestingOnlyMode();
     void withoutBox2DBody();
+    void targetGoesAway();
 
 private:
     PhysicsTestEngine m_physics;
@@ -296,6 +297,24 @@ void tst_Box2DBody::withoutBox2DBody()
     body.setLinearVelocity(QPointF(3, 4));
     QCOMPARE(body.linearVelocity(), QPointF(3, 4));
     QVERIFY(!body.body());
+}
+
+void tst_Box2DBody::targetGoesAway()
+{
+    QScopedPointer<QObject> root(m_physics.create(
+        "World { objectName: 'world'\n"
+        "  Item { id: item; objectName: 'item' }\n"
+        "  Body { objectName: 'body'; target: item; bodyType: Body.Dynamic; Box { width: 10; height: 10 } } }"));
+    auto *world = findNamed<Box2DWorld>(root.data(), "world");
+    auto *body = findNamed<Box2DBody>(root.data(), "body");
+    // A new target is pushed at the next step; here it is gone before.
+    auto *other = new QQuickItem;
+    body->setTarget(other);
+    QVERIFY(body->transformDirty());
+    delete other;
+    QCOMPARE(body->target(), nullptr);
+    stepWorld(world, 2);
+    QVERIFY(body->body()->GetPosition().y < 0);
 }
 
 QTEST_MAIN(tst_Box2DBody)

@@ -121,6 +121,9 @@ void tst_Box2DFixture::acceptedShapes_data()
     QTest::newRow("collinear polygon is the 1 m box too")
         << QByteArray("Polygon { objectName: 'fixture'; vertices: [Qt.point(0,0),Qt.point(10,0),Qt.point(20,0),Qt.point(5,0)] }")
         << QRectF(-32, -32, 64, 64);
+    QTest::newRow("polygon with welded points is the 1 m box too")
+        << QByteArray("Polygon { objectName: 'fixture'; vertices: [Qt.point(0,0),Qt.point(100,50),Qt.point(0.05,0)] }")
+        << QRectF(-32, -32, 64, 64);
     QTest::newRow("triangle")
         << QByteArray("Polygon { objectName: 'fixture'; vertices: [Qt.point(0,0),Qt.point(32,0),Qt.point(0,64)] }")
         << QRectF(0, 0, 32, 64);

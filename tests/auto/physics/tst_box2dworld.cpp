@@ -150,11 +150,13 @@ void tst_Box2DWorld::stepWhileNotRunning()
 {
     QScopedPointer<QObject> root(m_physics.create(
         "World { running: false; gravity: Qt.point(0, 0)\n"
+        "  function halfASecond() { step(0.5) }\n"
         "  Item { id: item; objectName: 'item'\n"
         "    Body { target: item; bodyType: Body.Dynamic; linearVelocity: Qt.point(64, 0)\n"
         "      Circle { radius: 5; density: 1 } } } }"));
-    auto *world = qobject_cast<Box2DWorld *>(root.data());
-    world->step(0.5f);
+    QSignalSpy stepped(root.data(), SIGNAL(stepped()));
+    QMetaObject::invokeMethod(root.data(), "halfASecond");
+    QCOMPARE(stepped.count(), 1);
     QCOMPARE(findNamed<QQuickItem>(root.data(), "item")->x(), 32.0);
 }
 

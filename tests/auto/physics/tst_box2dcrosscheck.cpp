@@ -33,7 +33,7 @@ QVector<BodySpec> scene()
     return specs;
 }
 
-// A valley with walls, running anticlockwise on screen so that its solid
+// A valley with walls, running clockwise on screen so that its solid
 // side faces the bodies.
 const QVector<QPointF> floorVertices = {{660, 0}, {660, 420}, {320, 520}, {-20, 420}, {-20, 0}};
 

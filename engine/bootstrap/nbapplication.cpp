@@ -1,5 +1,6 @@
 #include "nbapplication.h"
 
+#include "box2dplugin.h"
 #include "globalkeyforwarder.h"
 #include "nativeutils.h"
 #include "nbstepdriver.h"
@@ -119,6 +120,9 @@ void NBApplication::initialize(QQmlEngine *engine, const char *uri)
     registerService<System>(uri, "System");
     registerService<NativeUtils>(uri, "NativeUtils");
     registerService<NimboScheduler>(uri, "NimboScheduler");
+
+    // 5. The physics types.
+    Box2DPlugin().registerTypes(uri);
 
     // 6. The scheduler.
     m_scheduler = new NimboScheduler(this);

@@ -1,0 +1,66 @@
+#include "box2dbox.h"
+
+#include "box2dworld.h"
+
+Box2DBox::Box2DBox(QObject *parent)
+    : Box2DFixture(parent)
+{
+}
+
+void Box2DBox::setX(qreal x)
+{
+    if (m_x == x)
+        return;
+    m_x = x;
+    recreateFixture();
+    emit xChanged();
+}
+
+void Box2DBox::setY(qreal y)
+{
+    if (m_y == y)
+        return;
+    m_y = y;
+    recreateFixture();
+    emit yChanged();
+}
+
+void Box2DBox::setWidth(qreal width)
+{
+    if (m_width == width)
+        return;
+    m_width = width;
+    recreateFixture();
+    emit widthChanged();
+}
+
+void Box2DBox::setHeight(qreal height)
+{
+    if (m_height == height)
+        return;
+    m_height = height;
+    recreateFixture();
+    emit heightChanged();
+}
+
+void Box2DBox::setRotation(qreal rotation)
+{
+    if (m_rotation == rotation)
+        return;
+    m_rotation = rotation;
+    recreateFixture();
+    emit rotationChanged();
+}
+
+b2Shape *Box2DBox::createShape()
+{
+    const Box2DWorld *w = world();
+    // Box2D needs a box of some size; a zero box becomes a 1 cm square.
+    const float minimumHalfSize = 0.005f;
+    const float halfWidth = qMax(w->toMeters(float(m_width / 2.0)), minimumHalfSize);
+    const float halfHeight = qMax(w->toMeters(float(m_height / 2.0)), minimumHalfSize);
+    const b2Vec2 center = w->toMeters(QPointF(m_x + m_width / 2.0, m_y + m_height / 2.0));
+    auto *shape = new b2PolygonShape;
+    shape->SetAsBox(halfWidth, halfHeight, center, Box2DWorld::toRadians(m_rotation));
+    return shape;
+}

@@ -1,5 +1,6 @@
 #include "nbapplication.h"
 
+#include "box2dplugin.h"
 #include "nbstepdriver.h"
 #include "nimbofileutils.h"
 #include "nimboscheduler.h"
@@ -94,6 +95,9 @@ void NBApplication::initialize(QQmlEngine *engine, const char *uri)
     registerService<NimboFileUtils>("Nimbo", "FileUtils");
     registerService<System>(uri, "System");
     registerService<NimboScheduler>(uri, "NimboScheduler");
+
+    // 5. The physics types.
+    Box2DPlugin().registerTypes(uri);
 
     // 6. The scheduler.
     m_scheduler = new NimboScheduler(this);

@@ -1,0 +1,492 @@
+#include "box2dbody.h"
+
+#include "box2dfixture.h"
+#include "box2dworld.h"
+
+#include <QtMath>
+
+Box2DBody::Box2DBody(QObject *parent)
+    : QObject(parent)
+{
+    m_bodyDef.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    setWorld(Box2DWorld::defaultWorld());
+}
+
+Box2DBody::~Box2DBody()
+{
+    destroyBody();
+    for (Box2DFixture *fixture : qAsConst(m_fixtures))
+        fixture->forgetBody();
+}
+
+void Box2DBody::setWorld(Box2DWorld *world)
+{
+    if (m_world == world)
+        return;
+    if (m_world)
+        disconnect(m_world, &Box2DWorld::pixelsPerMeterChanged, this, &Box2DBody::onWorldPixelsPerMeterChanged);
+    if (world)
+        connect(world, &Box2DWorld::pixelsPerMeterChanged, this, &Box2DBody::onWorldPixelsPerMeterChanged);
+    destroyBody();
+    m_world = world;
+    createBody();
+    emit worldChanged();
+}
+
+void Box2DBody::setTarget(QQuickItem *target)
+{
+    if (m_target == target)
+        return;
+    if (m_target)
+        disconnect(m_target, nullptr, this, nullptr);
+    m_target = target;
+    m_transformDirty = target != nullptr;
+    if (target) {
+        connect(target, &QQuickItem::xChanged, this, &Box2DBody::markTransformDirty, Qt::DirectConnection);
+        connect(target, &QQuickItem::yChanged, this, &Box2DBody::markTransformDirty, Qt::DirectConnection);
+        connect(target, &QQuickItem::rotationChanged, this, &Box2DBody::markTransformDirty, Qt::DirectConnection);
+    }
+    emit targetChanged();
+}
+
+void Box2DBody::setLinearDamping(float damping)
+{
+    if (m_bodyDef.linearDamping == damping)
+        return;
+    m_bodyDef.linearDamping = damping;
+    if (m_body)
+        m_body->SetLinearDamping(damping);
+    emit linearDampingChanged();
+}
+
+void Box2DBody::setAngularDamping(float damping)
+{
+    if (m_bodyDef.angularDamping == damping)
+        return;
+    m_bodyDef.angularDamping = damping;
+    if (m_body)
+        m_body->SetAngularDamping(damping);
+    emit angularDampingChanged();
+}
+
+void Box2DBody::setBodyType(BodyType type)
+{
+    if (bodyType() == type)
+        return;
+    m_bodyDef.type = static_cast<b2BodyType>(type);
+    if (m_body) {
+        m_body->SetType(m_bodyDef.type);
+        ensureDynamicMass();
+    }
+    emit bodyTypeChanged();
+}
+
+void Box2DBody::setBullet(bool bullet)
+{
+    if (m_bodyDef.bullet == bullet)
+        return;
+    m_bodyDef.bullet = bullet;
+    if (m_body)
+        m_body->SetBullet(bullet);
+    emit bulletChanged();
+}
+
+void Box2DBody::setSleepingAllowed(bool allowed)
+{
+    if (m_bodyDef.allowSleep == allowed)
+        return;
+    m_bodyDef.allowSleep = allowed;
+    if (m_body)
+        m_body->SetSleepingAllowed(allowed);
+    emit sleepingAllowedChanged();
+}
+
+void Box2DBody::setFixedRotation(bool fixedRotation)
+{
+    if (m_bodyDef.fixedRotation == fixedRotation)
+        return;
+    m_bodyDef.fixedRotation = fixedRotation;
+    if (m_body)
+        m_body->SetFixedRotation(fixedRotation);
+    emit fixedRotationChanged();
+}
+
+void Box2DBody::setActive(bool active)
+{
+    if (m_bodyDef.enabled == active)
+        return;
+    m_bodyDef.enabled = active;
+    if (m_body)
+        m_body->SetEnabled(active);
+}
+
+bool Box2DBody::isAwake() const
+{
+    return m_body ? m_body->IsAwake() : m_bodyDef.awake;
+}
+
+void Box2DBody::setAwake(bool awake)
+{
+    // Not compared: writing false again puts a woken body back to sleep.
+    m_bodyDef.awake = awake;
+    if (m_body)
+        m_body->SetAwake(awake);
+}
+
+QPointF Box2DBody::linearVelocity() const
+{
+    const b2Vec2 velocity = m_body ? m_body->GetLinearVelocity() : m_bodyDef.linearVelocity;
+    return m_world ? m_world->toPixels(velocity) : QPointF(velocity.x, -velocity.y);
+}
+
+void Box2DBody::setLinearVelocity(const QPointF &velocity)
+{
+    const QPointF current = linearVelocity();
+    if (qAbs(current.x() - velocity.x()) < 1e-12 && qAbs(current.y() - velocity.y()) < 1e-12)
+        return;
+    m_bodyDef.linearVelocity = m_world ? m_world->toMeters(velocity)
+                                       : b2Vec2(float(velocity.x()), float(-velocity.y()));
+    if (m_body && m_body->GetType() != b2_staticBody)
+        m_body->SetLinearVelocity(m_bodyDef.linearVelocity);
+    emit linearVelocityChanged();
+}
+
+float Box2DBody::angularVelocity() const
+{
+    return Box2DWorld::toDegrees(m_body ? m_body->GetAngularVelocity() : m_bodyDef.angularVelocity);
+}
+
+void Box2DBody::setAngularVelocity(float velocity)
+{
+    if (angularVelocity() == velocity)
+        return;
+    m_bodyDef.angularVelocity = Box2DWorld::toRadians(velocity);
+    if (m_body && m_body->GetType() != b2_staticBody)
+        m_body->SetAngularVelocity(m_bodyDef.angularVelocity);
+    emit angularVelocityChanged();
+}
+
+QQmlListProperty<Box2DFixture> Box2DBody::fixtures()
+{
+    return QQmlListProperty<Box2DFixture>(this, nullptr, &Box2DBody::appendFixture,
+                                          &Box2DBody::fixtureCount, &Box2DBody::fixtureAt, nullptr);
+}
+
+void Box2DBody::appendFixture(QQmlListProperty<Box2DFixture> *list, Box2DFixture *fixture)
+{
+    static_cast<Box2DBody *>(list->object)->addFixture(fixture);
+}
+
+int Box2DBody::fixtureCount(QQmlListProperty<Box2DFixture> *list)
+{
+    return static_cast<Box2DBody *>(list->object)->m_fixtures.size();
+}
+
+Box2DFixture *Box2DBody::fixtureAt(QQmlListProperty<Box2DFixture> *list, int index)
+{
+    return static_cast<Box2DBody *>(list->object)->m_fixtures.value(index);
+}
+
+void Box2DBody::addFixture(Box2DFixture *fixture)
+{
+    if (!fixture)
+        return;
+    m_fixtures.append(fixture);
+    // A fixture object that goes first leaves the list, so no walk meets it.
+    connect(fixture, &QObject::destroyed, this, [this, fixture] { m_fixtures.removeAll(fixture); });
+    if (m_body)
+        fixture->createFixture(this);
+}
+
+void Box2DBody::setGravityScale(float scale)
+{
+    if (m_bodyDef.gravityScale == scale)
+        return;
+    m_bodyDef.gravityScale = scale;
+    if (m_body)
+        m_body->SetGravityScale(scale);
+    emit gravityScaleChanged();
+}
+
+void Box2DBody::setForce(const QPointF &force)
+{
+    if (qAbs(m_force.x() - force.x()) < 1e-12 && qAbs(m_force.y() - force.y()) < 1e-12)
+        return;
+    m_force = force;
+    emit forceChanged();
+}
+
+void Box2DBody::setTorque(float torque)
+{
+    if (m_torque == double(torque))
+        return;
+    m_torque = torque;
+    emit torqueChanged();
+}
+
+void Box2DBody::setCollisionTestingOnlyMode(bool enabled)
+{
+    if (m_collisionTestingOnlyMode == enabled)
+        return;
+    m_collisionTestingOnlyMode = enabled;
+    emit collisionTestingOnlyModeChanged();
+}
+
+void Box2DBody::applyForce(const QPointF &force, const QPointF &point)
+{
+    if (m_body)
+        m_body->ApplyForce(m_world->toMeters(force), m_world->toMeters(point), true);
+}
+
+void Box2DBody::applyForceToCenter(const QPointF &force)
+{
+    if (m_body)
+        m_body->ApplyForceToCenter(m_world->toMeters(force), true);
+}
+
+void Box2DBody::applyTorque(double torque)
+{
+    if (!m_body)
+        return;
+    const float ppm = m_world->pixelsPerMeter();
+    m_body->ApplyTorque(float(-torque / (ppm * ppm)), true);
+}
+
+void Box2DBody::applyLinearImpulse(const QPointF &impulse, const QPointF &point)
+{
+    if (m_body)
+        m_body->ApplyLinearImpulse(m_world->toMeters(impulse), m_world->toMeters(point), true);
+}
+
+void Box2DBody::applyAngularImpulse(double impulse)
+{
+    if (!m_body)
+        return;
+    const float ppm = m_world->pixelsPerMeter();
+    m_body->ApplyAngularImpulse(float(-impulse / (ppm * ppm)), true);
+}
+
+QPointF Box2DBody::getWorldCenter() const
+{
+    return m_body ? m_world->toPixels(m_body->GetWorldCenter()) : QPointF();
+}
+
+QPointF Box2DBody::getLocalCenter() const
+{
+    return m_body ? m_world->toPixels(m_body->GetLocalCenter()) : QPointF();
+}
+
+float Box2DBody::getMass() const
+{
+    return m_body ? m_body->GetMass() : 0.0f;
+}
+
+void Box2DBody::resetMassData()
+{
+    if (!m_body)
+        return;
+    m_body->ResetMassData();
+    ensureDynamicMass();
+}
+
+void Box2DBody::ensureDynamicMass()
+{
+    // Box2D 2.3 gave every dynamic body a positive mass; 2.4 leaves one whose
+    // fixtures have no density at 0 kg, where gravity no longer moves it.
+    if (m_body->GetType() != b2_dynamicBody || m_body->GetMass() > 0.0f)
+        return;
+    b2MassData massData;
+    m_body->GetMassData(&massData);
+    massData.mass = 1.0f;
+    m_body->SetMassData(&massData);
+}
+
+float Box2DBody::getInertia() const
+{
+    return m_body ? m_body->GetInertia() : 0.0f;
+}
+
+QPointF Box2DBody::toWorldPoint(const QPointF &localPoint) const
+{
+    return m_body ? m_world->toPixels(m_body->GetWorldPoint(m_world->toMeters(localPoint))) : QPointF();
+}
+
+QPointF Box2DBody::toWorldVector(const QPointF &localVector) const
+{
+    return m_body ? m_world->toPixels(m_body->GetWorldVector(m_world->toMeters(localVector))) : QPointF();
+}
+
+QPointF Box2DBody::toLocalPoint(const QPointF &worldPoint) const
+{
+    return m_body ? m_world->toPixels(m_body->GetLocalPoint(m_world->toMeters(worldPoint))) : QPointF();
+}
+
+QPointF Box2DBody::toLocalVector(const QPointF &worldVector) const
+{
+    return m_body ? m_world->toPixels(m_body->GetLocalVector(m_world->toMeters(worldVector))) : QPointF();
+}
+
+QPointF Box2DBody::getLinearVelocityFromWorldPoint(const QPointF &point) const
+{
+    return m_body ? m_world->toPixels(m_body->GetLinearVelocityFromWorldPoint(m_world->toMeters(point)))
+                  : QPointF();
+}
+
+QPointF Box2DBody::getLinearVelocityFromLocalPoint(const QPointF &point) const
+{
+    return m_body ? m_world->toPixels(m_body->GetLinearVelocityFromLocalPoint(m_world->toMeters(point)))
+                  : QPointF();
+}
+
+void Box2DBody::componentComplete()
+{
+    if (m_world == Box2DWorld::startupWorld())
+        setWorld(Box2DWorld::defaultWorld());
+    m_componentComplete = true;
+    if (m_createPending)
+        createBody();
+}
+
+void Box2DBody::createBody()
+{
+    if (!m_world)
+        return;
+    if (!m_componentComplete) {
+        m_createPending = true;
+        return;
+    }
+    if (!m_target) {
+        // Taken silently and not watched: only a target set from QML leads.
+        m_target = qobject_cast<QQuickItem *>(parent());
+    }
+    if (m_target) {
+        m_bodyDef.angle = Box2DWorld::toRadians(m_target->rotation());
+        m_bodyDef.position = m_world->toMeters(visualTopLeft());
+    }
+    m_body = m_world->world().CreateBody(&m_bodyDef);
+    m_transformDirty = false;
+    m_createPending = false;
+    const QList<Box2DFixture *> fixtures = m_fixtures;
+    for (Box2DFixture *fixture : fixtures)
+        fixture->createFixture(this);
+    ensureDynamicMass();
+    emit bodyCreated();
+}
+
+void Box2DBody::destroyBody()
+{
+    if (!m_body || !m_world)
+        return;
+    // Box2D says goodbye to each fixture, which forgets its Box2D fixture.
+    m_world->world().DestroyBody(m_body);
+    m_body = nullptr;
+}
+
+void Box2DBody::detachFromWorld()
+{
+    for (Box2DFixture *fixture : qAsConst(m_fixtures))
+        fixture->forgetFixture();
+    m_body = nullptr;
+    if (m_world)
+        disconnect(m_world, nullptr, this, nullptr);
+    m_world = nullptr;
+}
+
+QPointF Box2DBody::visualTopLeft() const
+{
+    const QPointF position = m_target->position();
+    if (m_target->transformOrigin() == QQuickItem::TopLeft)
+        return position;
+    const QPointF origin = m_target->transformOriginPoint();
+    const qreal angle = qDegreesToRadians(m_target->rotation());
+    const qreal c = qCos(angle);
+    const qreal s = qSin(angle);
+    const QPointF rotatedOrigin(origin.x() * c - origin.y() * s, origin.x() * s + origin.y() * c);
+    return position + origin - rotatedOrigin;
+}
+
+QPointF Box2DBody::itemPositionFor(const QPointF &topLeft) const
+{
+    if (m_target->transformOrigin() == QQuickItem::TopLeft)
+        return topLeft;
+    const QPointF origin = m_target->transformOriginPoint();
+    const qreal angle = qDegreesToRadians(m_target->rotation());
+    const qreal c = qCos(angle);
+    const qreal s = qSin(angle);
+    const QPointF rotatedOrigin(origin.x() * c - origin.y() * s, origin.x() * s + origin.y() * c);
+    return topLeft - (origin - rotatedOrigin);
+}
+
+void Box2DBody::markTransformDirty()
+{
+    if (m_transformDirty || m_synchronizing || !m_target || !m_world)
+        return;
+    const QPointF topLeft = visualTopLeft();
+    const float ppm = m_world->pixelsPerMeter();
+    const float x = m_bodyDef.position.x * ppm;
+    const float y = -(m_bodyDef.position.y * ppm);
+    const double rotation = double(m_bodyDef.angle) * -180.0 / M_PI;
+    m_transformDirty = !qFuzzyCompare(float(topLeft.x()), x) || !qFuzzyCompare(float(topLeft.y()), y)
+        || !qFuzzyCompare(m_target->rotation(), rotation);
+}
+
+void Box2DBody::onWorldPixelsPerMeterChanged()
+{
+    if (!m_body)
+        return;
+    for (Box2DFixture *fixture : qAsConst(m_fixtures))
+        fixture->recreateFixture();
+    markTransformDirty();
+    if (m_target)
+        pushItemTransform();
+}
+
+void Box2DBody::pushItemTransform()
+{
+    m_bodyDef.angle = Box2DWorld::toRadians(m_target->rotation());
+    m_bodyDef.position = m_world->toMeters(visualTopLeft());
+    m_body->SetTransform(m_bodyDef.position, m_bodyDef.angle);
+    m_transformDirty = false;
+}
+
+void Box2DBody::synchronize()
+{
+    if (m_collisionTestingOnlyMode) {
+        m_body->SetTransform(m_world->toMeters(m_target->position()),
+                             Box2DWorld::toRadians(m_target->rotation()));
+        return;
+    }
+    if (!m_force.isNull())
+        m_body->ApplyForceToCenter(m_body->GetWorldVector(m_world->toMeters(m_force)), true);
+    if (m_torque != 0.0) {
+        const float ppm = m_world->pixelsPerMeter();
+        m_body->ApplyTorque(float(-m_torque / (ppm * ppm)), true);
+    }
+
+    // The target's own change notifications must not count as QML moves:
+    // pushing back a matching transform would only add rounding noise.
+    m_synchronizing = true;
+    const float angle = m_body->GetAngle();
+    if (!qFuzzyCompare(m_bodyDef.angle, angle)) {
+        m_bodyDef.angle = angle;
+        m_target->setRotation(Box2DWorld::toDegrees(angle));
+    }
+    const b2Vec2 &position = m_body->GetPosition();
+    if (!qFuzzyCompare(m_bodyDef.position.x, position.x) || !qFuzzyCompare(m_bodyDef.position.y, position.y)) {
+        m_bodyDef.position = position;
+        m_target->setPosition(itemPositionFor(m_world->toPixels(position)));
+        m_synchronizing = false;
+        emit positionChanged();
+    }
+    m_synchronizing = false;
+    const b2Vec2 &velocity = m_body->GetLinearVelocity();
+    if (!qFuzzyCompare(m_lastLinearVelocity.x, velocity.x) || !qFuzzyCompare(m_lastLinearVelocity.y, velocity.y)) {
+        m_lastLinearVelocity = velocity;
+        emit linearVelocityChanged();
+    }
+    const float angularVelocity = m_body->GetAngularVelocity();
+    if (m_lastAngularVelocity != angularVelocity) {
+        m_lastAngularVelocity = angularVelocity;
+        emit angularVelocityChanged();
+    }
+}

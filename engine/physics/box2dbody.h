@@ -1,0 +1,195 @@
+#ifndef BOX2DBODY_H
+#define BOX2DBODY_H
+
+#include <box2d/box2d.h>
+
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QQmlListProperty>
+#include <QQmlParserStatus>
+#include <QQuickItem>
+
+class Box2DFixture;
+class Box2DWorld;
+
+// Couples one Box2D body to one item, its target: QML moves lead the body at
+// the next world step, and after each step the item follows the body.
+class Box2DBody : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(Box2DWorld *world READ world WRITE setWorld NOTIFY worldChanged)
+    Q_PROPERTY(QQuickItem *target READ target WRITE setTarget NOTIFY targetChanged)
+    Q_PROPERTY(float linearDamping READ linearDamping WRITE setLinearDamping NOTIFY linearDampingChanged)
+    Q_PROPERTY(float angularDamping READ angularDamping WRITE setAngularDamping NOTIFY angularDampingChanged)
+    Q_PROPERTY(BodyType bodyType READ bodyType WRITE setBodyType NOTIFY bodyTypeChanged)
+    Q_PROPERTY(bool bullet READ isBullet WRITE setBullet NOTIFY bulletChanged)
+    Q_PROPERTY(bool sleepingAllowed READ sleepingAllowed WRITE setSleepingAllowed NOTIFY sleepingAllowedChanged)
+    Q_PROPERTY(bool fixedRotation READ fixedRotation WRITE setFixedRotation NOTIFY fixedRotationChanged)
+    Q_PROPERTY(bool active READ isActive WRITE setActive)
+    Q_PROPERTY(bool awake READ isAwake WRITE setAwake)
+    Q_PROPERTY(QPointF linearVelocity READ linearVelocity WRITE setLinearVelocity NOTIFY linearVelocityChanged)
+    Q_PROPERTY(float angularVelocity READ angularVelocity WRITE setAngularVelocity NOTIFY angularVelocityChanged)
+    Q_PROPERTY(QQmlListProperty<Box2DFixture> fixtures READ fixtures)
+    Q_PROPERTY(float gravityScale READ gravityScale WRITE setGravityScale NOTIFY gravityScaleChanged)
+    Q_PROPERTY(QPointF force READ force WRITE setForce NOTIFY forceChanged)
+    Q_PROPERTY(float torque READ torque WRITE setTorque NOTIFY torqueChanged)
+    Q_PROPERTY(bool collisionTestingOnlyMode READ collisionTestingOnlyMode WRITE setCollisionTestingOnlyMode NOTIFY collisionTestingOnlyModeChanged)
+    Q_CLASSINFO("DefaultProperty", "fixtures")
+
+public:
+    enum BodyType {
+        Static = b2_staticBody,
+        Kinematic = b2_kinematicBody,
+        Dynamic = b2_dynamicBody
+    };
+    Q_ENUM(BodyType)
+
+    explicit Box2DBody(QObject *parent = nullptr);
+    ~Box2DBody() override;
+
+    Box2DWorld *world() const { return m_world; }
+    void setWorld(Box2DWorld *world);
+
+    QQuickItem *target() const { return m_target; }
+    void setTarget(QQuickItem *target);
+
+    float linearDamping() const { return m_bodyDef.linearDamping; }
+    void setLinearDamping(float damping);
+
+    float angularDamping() const { return m_bodyDef.angularDamping; }
+    void setAngularDamping(float damping);
+
+    BodyType bodyType() const { return static_cast<BodyType>(m_bodyDef.type); }
+    void setBodyType(BodyType type);
+
+    bool isBullet() const { return m_bodyDef.bullet; }
+    void setBullet(bool bullet);
+
+    bool sleepingAllowed() const { return m_bodyDef.allowSleep; }
+    void setSleepingAllowed(bool allowed);
+
+    bool fixedRotation() const { return m_bodyDef.fixedRotation; }
+    void setFixedRotation(bool fixedRotation);
+
+    // Box2D 2.4 calls this flag "enabled".
+    bool isActive() const { return m_bodyDef.enabled; }
+    void setActive(bool active);
+
+    bool isAwake() const;
+    void setAwake(bool awake);
+
+    // Pixels per second, y down.
+    QPointF linearVelocity() const;
+    void setLinearVelocity(const QPointF &velocity);
+
+    // Degrees per second, clockwise.
+    float angularVelocity() const;
+    void setAngularVelocity(float velocity);
+
+    QQmlListProperty<Box2DFixture> fixtures();
+    QList<Box2DFixture *> fixtureList() const { return m_fixtures; }
+
+    float gravityScale() const { return m_bodyDef.gravityScale; }
+    void setGravityScale(float scale);
+
+    // Constant force in the body's own frame, pixel units, applied every step.
+    QPointF force() const { return m_force; }
+    void setForce(const QPointF &force);
+
+    // Constant torque, pixel units, applied every step.
+    float torque() const { return float(m_torque); }
+    void setTorque(float torque);
+
+    bool collisionTestingOnlyMode() const { return m_collisionTestingOnlyMode; }
+    void setCollisionTestingOnlyMode(bool enabled);
+
+    // Points and forces in pixels; torques and impulses in pixel units.
+    Q_INVOKABLE void applyForce(const QPointF &force, const QPointF &point);
+    Q_INVOKABLE void applyForceToCenter(const QPointF &force);
+    Q_INVOKABLE void applyTorque(double torque);
+    Q_INVOKABLE void applyLinearImpulse(const QPointF &impulse, const QPointF &point);
+    Q_INVOKABLE void applyAngularImpulse(double impulse);
+    Q_INVOKABLE QPointF getWorldCenter() const;
+    Q_INVOKABLE QPointF getLocalCenter() const;
+    // Box2D units (kilograms; kg m^2).
+    Q_INVOKABLE float getMass() const;
+    Q_INVOKABLE void resetMassData();
+    Q_INVOKABLE float getInertia() const;
+    Q_INVOKABLE QPointF toWorldPoint(const QPointF &localPoint) const;
+    Q_INVOKABLE QPointF toWorldVector(const QPointF &localVector) const;
+    Q_INVOKABLE QPointF toLocalPoint(const QPointF &worldPoint) const;
+    Q_INVOKABLE QPointF toLocalVector(const QPointF &worldVector) const;
+    Q_INVOKABLE QPointF getLinearVelocityFromWorldPoint(const QPointF &point) const;
+    Q_INVOKABLE QPointF getLinearVelocityFromLocalPoint(const QPointF &point) const;
+    Q_INVOKABLE void addFixture(Box2DFixture *fixture);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    b2Body *body() const { return m_body; }
+    bool transformDirty() const { return m_transformDirty; }
+
+    // Used by the world's step.
+    void pushItemTransform();
+    void synchronize();
+    // The world goes away and takes the Box2D body with it.
+    void detachFromWorld();
+    // After Box2D recomputed the mass: a dynamic body without mass gets 1 kg.
+    void ensureDynamicMass();
+
+signals:
+    void worldChanged();
+    void targetChanged();
+    void linearDampingChanged();
+    void angularDampingChanged();
+    void bodyTypeChanged();
+    void bulletChanged();
+    void sleepingAllowedChanged();
+    void fixedRotationChanged();
+    void linearVelocityChanged();
+    void angularVelocityChanged();
+    void gravityScaleChanged();
+    void forceChanged();
+    void torqueChanged();
+    void collisionTestingOnlyModeChanged();
+    void bodyCreated();
+    void positionChanged();
+
+private slots:
+    void markTransformDirty();
+    void onWorldPixelsPerMeterChanged();
+
+private:
+    void createBody();
+    void destroyBody();
+    // Pixels: the item's top-left corner as seen on screen.
+    QPointF visualTopLeft() const;
+    // Pixels: the item position that puts its visual top-left at `topLeft`.
+    QPointF itemPositionFor(const QPointF &topLeft) const;
+
+    static void appendFixture(QQmlListProperty<Box2DFixture> *list, Box2DFixture *fixture);
+    static int fixtureCount(QQmlListProperty<Box2DFixture> *list);
+    static Box2DFixture *fixtureAt(QQmlListProperty<Box2DFixture> *list, int index);
+
+    QPointer<Box2DWorld> m_world;
+    QPointer<QQuickItem> m_target;
+    b2Body *m_body = nullptr;
+    b2BodyDef m_bodyDef;
+    bool m_componentComplete = false;
+    bool m_transformDirty = false;
+    bool m_createPending = false;
+    // Moves of the target made by synchronize() are the body's own.
+    bool m_synchronizing = false;
+    QList<Box2DFixture *> m_fixtures;
+    double m_torque = 0.0;
+    QPointF m_force;
+    bool m_collisionTestingOnlyMode = false;
+    // Box2D units: the values last reported by the change signals.
+    b2Vec2 m_lastLinearVelocity{0.0f, 0.0f};
+    float m_lastAngularVelocity = 0.0f;
+};
+
+#endif // BOX2DBODY_H

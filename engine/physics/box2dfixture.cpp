@@ -1,0 +1,145 @@
+#include "box2dfixture.h"
+
+#include "box2dbody.h"
+#include "box2dworld.h"
+
+Box2DFixture::Box2DFixture(QObject *parent)
+    : QObject(parent)
+{
+    m_fixtureDef.userData.pointer = reinterpret_cast<uintptr_t>(this);
+}
+
+Box2DFixture::~Box2DFixture()
+{
+    // The Box2D fixture goes with its object, so that no contact signal or
+    // drawing reaches a fixture that no longer exists.
+    if (m_fixture && m_body && m_body->body()) {
+        m_body->body()->DestroyFixture(m_fixture);
+        m_body->ensureDynamicMass();
+        m_body->world()->removeContactEventsOf(this);
+    }
+}
+
+Box2DWorld *Box2DFixture::world() const
+{
+    if (m_body && m_body->world())
+        return m_body->world();
+    return Box2DWorld::defaultWorld();
+}
+
+float Box2DFixture::pixelsPerMeterSquared() const
+{
+    const float ppm = world()->pixelsPerMeter();
+    return ppm * ppm;
+}
+
+float Box2DFixture::density() const
+{
+    return m_fixtureDef.density / pixelsPerMeterSquared();
+}
+
+void Box2DFixture::setDensity(float density)
+{
+    const float stored = density * pixelsPerMeterSquared();
+    if (m_fixtureDef.density == stored)
+        return;
+    m_fixtureDef.density = stored;
+    // The body's mass follows at its next resetMassData() or rebuild.
+    if (m_fixture)
+        m_fixture->SetDensity(stored);
+    emit densityChanged();
+}
+
+void Box2DFixture::setFriction(float friction)
+{
+    if (m_fixtureDef.friction == friction)
+        return;
+    m_fixtureDef.friction = friction;
+    if (m_fixture)
+        m_fixture->SetFriction(friction);
+    emit frictionChanged();
+}
+
+void Box2DFixture::setRestitution(float restitution)
+{
+    if (m_fixtureDef.restitution == restitution)
+        return;
+    m_fixtureDef.restitution = restitution;
+    if (m_fixture)
+        m_fixture->SetRestitution(restitution);
+    emit restitutionChanged();
+}
+
+void Box2DFixture::setSensor(bool sensor)
+{
+    if (m_fixtureDef.isSensor == sensor)
+        return;
+    m_fixtureDef.isSensor = sensor;
+    if (m_fixture)
+        m_fixture->SetSensor(sensor);
+    emit sensorChanged();
+}
+
+void Box2DFixture::setCategories(CategoryFlags categories)
+{
+    if (m_fixtureDef.filter.categoryBits == uint16(categories))
+        return;
+    m_fixtureDef.filter.categoryBits = uint16(categories);
+    applyFilter();
+    emit categoriesChanged();
+}
+
+void Box2DFixture::setCollidesWith(CategoryFlags collidesWith)
+{
+    if (m_fixtureDef.filter.maskBits == uint16(collidesWith))
+        return;
+    m_fixtureDef.filter.maskBits = uint16(collidesWith);
+    applyFilter();
+    emit collidesWithChanged();
+}
+
+void Box2DFixture::setGroupIndex(int groupIndex)
+{
+    if (m_fixtureDef.filter.groupIndex == groupIndex)
+        return;
+    m_fixtureDef.filter.groupIndex = int16(groupIndex);
+    applyFilter();
+    emit groupIndexChanged();
+}
+
+void Box2DFixture::applyFilter()
+{
+    if (m_fixture)
+        m_fixture->SetFilterData(m_fixtureDef.filter);
+}
+
+void Box2DFixture::createFixture(Box2DBody *body)
+{
+    m_body = body;
+    b2Shape *shape = createShape();
+    if (!shape)
+        return;
+    m_fixtureDef.shape = shape;
+    m_fixture = body->body()->CreateFixture(&m_fixtureDef);
+    m_fixtureDef.shape = nullptr;
+    delete shape;
+    body->ensureDynamicMass();
+}
+
+void Box2DFixture::recreateFixture()
+{
+    if (!m_body || !m_body->body())
+        return;
+    if (m_fixture) {
+        m_body->body()->DestroyFixture(m_fixture);
+        m_fixture = nullptr;
+    }
+    createFixture(m_body);
+    m_body->ensureDynamicMass();
+}
+
+void Box2DFixture::forgetBody()
+{
+    m_fixture = nullptr;
+    m_body = nullptr;
+}

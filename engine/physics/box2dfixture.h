@@ -1,0 +1,101 @@
+#ifndef BOX2DFIXTURE_H
+#define BOX2DFIXTURE_H
+
+#include <box2d/box2d.h>
+
+#include <QObject>
+#include <QPointF>
+
+class Box2DBody;
+class Box2DWorld;
+
+// The shape and surface of a body. Each kind builds its Box2D shape in
+// createShape() from pixel properties in the body's frame.
+class Box2DFixture : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(float density READ density WRITE setDensity NOTIFY densityChanged)
+    Q_PROPERTY(float friction READ friction WRITE setFriction NOTIFY frictionChanged)
+    Q_PROPERTY(float restitution READ restitution WRITE setRestitution NOTIFY restitutionChanged)
+    Q_PROPERTY(bool sensor READ isSensor WRITE setSensor NOTIFY sensorChanged)
+    Q_PROPERTY(CategoryFlags categories READ categories WRITE setCategories NOTIFY categoriesChanged)
+    Q_PROPERTY(CategoryFlags collidesWith READ collidesWith WRITE setCollidesWith NOTIFY collidesWithChanged)
+    Q_PROPERTY(int groupIndex READ groupIndex WRITE setGroupIndex NOTIFY groupIndexChanged)
+
+public:
+    enum CategoryFlag {
+        Category1 = 0x0001, Category2 = 0x0002, Category3 = 0x0004, Category4 = 0x0008,
+        Category5 = 0x0010, Category6 = 0x0020, Category7 = 0x0040, Category8 = 0x0080,
+        Category9 = 0x0100, Category10 = 0x0200, Category11 = 0x0400, Category12 = 0x0800,
+        Category13 = 0x1000, Category14 = 0x2000, Category15 = 0x4000, Category16 = 0x8000,
+        All = 0xFFFF, None = 0x0000
+    };
+    Q_DECLARE_FLAGS(CategoryFlags, CategoryFlag)
+    Q_FLAG(CategoryFlags)
+
+    explicit Box2DFixture(QObject *parent = nullptr);
+    ~Box2DFixture() override;
+
+    // Kilograms per square pixel as QML sees it; held in kg/m^2.
+    float density() const;
+    void setDensity(float density);
+
+    float friction() const { return m_fixtureDef.friction; }
+    void setFriction(float friction);
+
+    float restitution() const { return m_fixtureDef.restitution; }
+    void setRestitution(float restitution);
+
+    bool isSensor() const { return m_fixtureDef.isSensor; }
+    void setSensor(bool sensor);
+
+    CategoryFlags categories() const { return CategoryFlags(m_fixtureDef.filter.categoryBits); }
+    void setCategories(CategoryFlags categories);
+
+    CategoryFlags collidesWith() const { return CategoryFlags(m_fixtureDef.filter.maskBits); }
+    void setCollidesWith(CategoryFlags collidesWith);
+
+    int groupIndex() const { return m_fixtureDef.filter.groupIndex; }
+    void setGroupIndex(int groupIndex);
+
+    Q_INVOKABLE Box2DBody *getBody() const { return m_body; }
+
+    // Used by the body.
+    void createFixture(Box2DBody *body);
+    void recreateFixture();
+    b2Fixture *fixture() const { return m_fixture; }
+    // Box2D destroyed the fixture on its own (body or world went away).
+    void forgetFixture() { m_fixture = nullptr; }
+    void forgetBody();
+
+signals:
+    void densityChanged();
+    void frictionChanged();
+    void restitutionChanged();
+    void sensorChanged();
+    void categoriesChanged();
+    void collidesWithChanged();
+    void groupIndexChanged();
+    void beginContact(Box2DFixture *other, const QPointF &contactNormal);
+    void endContact(Box2DFixture *other);
+    void contactChanged(Box2DFixture *other);
+
+protected:
+    // A new shape in meters from the current properties, or null (after a
+    // warning) when they describe none.
+    virtual b2Shape *createShape() = 0;
+    // The world whose scale converts this fixture's pixels.
+    Box2DWorld *world() const;
+    void applyFilter();
+
+private:
+    float pixelsPerMeterSquared() const;
+
+    b2Fixture *m_fixture = nullptr;
+    b2FixtureDef m_fixtureDef;
+    Box2DBody *m_body = nullptr;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Box2DFixture::CategoryFlags)
+
+#endif // BOX2DFIXTURE_H

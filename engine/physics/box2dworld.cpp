@@ -1,0 +1,349 @@
+#include "box2dworld.h"
+
+#include "box2dbody.h"
+#include "box2dfixture.h"
+#include "box2draycast.h"
+#include "contactlistener.h"
+#include "nimboscheduler.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+
+namespace {
+
+// Null while the start-up world is current.
+Box2DWorld *s_currentWorld = nullptr;
+
+// Box2D calls its contact listener unconditionally; this one hears nothing.
+// (Helper bodies without a Box2DBody, such as a mouse joint's ground, are
+// skipped wherever the world walks its bodies.)
+b2ContactListener s_silentContactListener;
+
+Box2DBody *toBox2DBody(b2Body *body)
+{
+    return reinterpret_cast<Box2DBody *>(body->GetUserData().pointer);
+}
+
+Box2DFixture *toBox2DFixture(b2Fixture *fixture)
+{
+    return reinterpret_cast<Box2DFixture *>(fixture->GetUserData().pointer);
+}
+
+// Box2D's own world ray cast always starts at a maximum fraction of 1; this
+// walk of the broad phase starts at the ray cast object's maxFraction.
+class RayCastWalker
+{
+public:
+    RayCastWalker(const b2BroadPhase &broadPhase, b2RayCastCallback *callback)
+        : m_broadPhase(broadPhase)
+        , m_callback(callback)
+    {
+    }
+
+    float RayCastCallback(const b2RayCastInput &input, int32 proxyId)
+    {
+        auto *proxy = static_cast<b2FixtureProxy *>(m_broadPhase.GetUserData(proxyId));
+        b2Fixture *fixture = proxy->fixture;
+        b2RayCastOutput output;
+        if (!fixture->RayCast(&output, input, proxy->childIndex))
+            return input.maxFraction;
+        const float fraction = output.fraction;
+        const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+        return m_callback->ReportFixture(fixture, point, output.normal, fraction);
+    }
+
+private:
+    const b2BroadPhase &m_broadPhase;
+    b2RayCastCallback *m_callback;
+};
+
+} // namespace
+
+Box2DWorld::Box2DWorld(QQuickItem *parent)
+    : Box2DWorld(parent, true)
+{
+}
+
+Box2DWorld::Box2DWorld(QQuickItem *parent, bool running)
+    : QQuickItem(parent)
+    , m_world(b2Vec2(0.0f, -10.0f))
+    , m_running(running)
+{
+    m_world.SetDestructionListener(this);
+    m_world.SetContactListener(&s_silentContactListener);
+    // The start-up world (the only one made not running) is never current by
+    // this rule and, as QML never completes it, finishes its set-up here.
+    if (running) {
+        if (!s_currentWorld)
+            s_currentWorld = this;
+    } else {
+        completeSetup();
+    }
+}
+
+Box2DWorld::~Box2DWorld()
+{
+    // Bodies survive their world in QML, detached.
+    for (b2Body *body = m_world.GetBodyList(); body; body = body->GetNext()) {
+        if (Box2DBody *box2dBody = toBox2DBody(body))
+            box2dBody->detachFromWorld();
+    }
+    m_world.SetContactListener(&s_silentContactListener);
+    delete m_contactListener;
+    m_contactListener = nullptr;
+    if (s_currentWorld == this)
+        s_currentWorld = nullptr;
+    if (m_scheduler)
+        m_scheduler->removeSchedulable(this);
+}
+
+Box2DWorld *Box2DWorld::startupWorld()
+{
+    static Box2DWorld world(nullptr, false);
+    return &world;
+}
+
+Box2DWorld *Box2DWorld::defaultWorld()
+{
+    return s_currentWorld ? s_currentWorld : startupWorld();
+}
+
+void Box2DWorld::setDefaultWorld(Box2DWorld *world)
+{
+    s_currentWorld = (world == startupWorld()) ? nullptr : world;
+}
+
+void Box2DWorld::componentComplete()
+{
+    QQuickItem::componentComplete();
+    completeSetup();
+}
+
+void Box2DWorld::completeSetup()
+{
+    setupContactListener();
+    if (QQmlContext *context = qmlContext(this)) {
+        QObject *scheduler = context->engine()->rootContext()
+                                 ->contextProperty(QStringLiteral("nimboScheduler")).value<QObject *>();
+        m_scheduler = qobject_cast<NimboScheduler *>(scheduler);
+        if (!m_scheduler)
+            qWarning("Box2DWorld: WARNING: Nimbo Scheduler was not found in Context Property!");
+    }
+    if (m_running && m_scheduler)
+        m_scheduler->addSchedulable(this, m_timeStep);
+}
+
+void Box2DWorld::setupContactListener()
+{
+    if (m_enableContactEvents) {
+        if (!m_contactListener)
+            m_contactListener = new ContactListener;
+        m_world.SetContactListener(m_contactListener);
+    } else {
+        m_world.SetContactListener(&s_silentContactListener);
+        delete m_contactListener;
+        m_contactListener = nullptr;
+    }
+}
+
+void Box2DWorld::setRunning(bool running)
+{
+    if (m_running == running)
+        return;
+    m_running = running;
+    if (m_scheduler) {
+        if (!running)
+            m_scheduler->setSchedulablePaused(this, true);
+        else if (m_scheduler->containsSchedulable(this))
+            m_scheduler->setSchedulablePaused(this, false);
+        else
+            m_scheduler->addSchedulable(this, m_timeStep);
+    }
+    emit runningChanged();
+}
+
+void Box2DWorld::setTimeStep(float timeStep)
+{
+    if (m_timeStep == timeStep)
+        return;
+    m_timeStep = timeStep;
+    if (m_scheduler)
+        m_scheduler->setSchedulableUpdateRate(this, timeStep);
+    emit timeStepChanged();
+}
+
+void Box2DWorld::setVelocityIterations(int iterations)
+{
+    if (m_velocityIterations == iterations)
+        return;
+    m_velocityIterations = iterations;
+    emit velocityIterationsChanged();
+}
+
+void Box2DWorld::setPositionIterations(int iterations)
+{
+    if (m_positionIterations == iterations)
+        return;
+    m_positionIterations = iterations;
+    emit positionIterationsChanged();
+}
+
+QPointF Box2DWorld::gravity() const
+{
+    return toQmlDirection(m_world.GetGravity());
+}
+
+void Box2DWorld::setGravity(const QPointF &gravity)
+{
+    const b2Vec2 value(float(gravity.x()), float(-gravity.y()));
+    if (m_world.GetGravity() == value)
+        return;
+    m_world.SetGravity(value);
+    emit gravityChanged();
+}
+
+bool Box2DWorld::autoClearForces() const
+{
+    return m_world.GetAutoClearForces();
+}
+
+void Box2DWorld::setAutoClearForces(bool autoClearForces)
+{
+    if (m_world.GetAutoClearForces() == autoClearForces)
+        return;
+    m_world.SetAutoClearForces(autoClearForces);
+    emit autoClearForcesChanged();
+}
+
+void Box2DWorld::setPixelsPerMeter(float pixelsPerMeter)
+{
+    if (pixelsPerMeter <= 0.0f) {
+        qWarning("World: pixelsPerMeter must be > 0.0f");
+        return;
+    }
+    if (m_pixelsPerMeter == pixelsPerMeter)
+        return;
+    m_pixelsPerMeter = pixelsPerMeter;
+    emit pixelsPerMeterChanged();
+}
+
+void Box2DWorld::setEnableContactEvents(bool enable)
+{
+    if (m_enableContactEvents == enable)
+        return;
+    m_enableContactEvents = enable;
+    setupContactListener();
+    emit enableContactEventsChanged();
+}
+
+void Box2DWorld::step(float dt)
+{
+    for (b2Body *body = m_world.GetBodyList(); body; body = body->GetNext()) {
+        Box2DBody *box2dBody = toBox2DBody(body);
+        if (box2dBody && box2dBody->transformDirty() && box2dBody->isActive())
+            box2dBody->pushItemTransform();
+    }
+
+    m_world.Step(dt, m_velocityIterations, m_positionIterations);
+
+    for (b2Body *body = m_world.GetBodyList(); body; body = body->GetNext()) {
+        Box2DBody *box2dBody = toBox2DBody(body);
+        if (box2dBody && box2dBody->isActive() && box2dBody->bodyType() != Box2DBody::Static && box2dBody->target())
+            box2dBody->synchronize();
+    }
+
+    emitContactSignals();
+    emitContactChanged();
+    emit stepped();
+}
+
+void Box2DWorld::emitContactSignals()
+{
+    if (!m_contactListener)
+        return;
+    QVector<ContactListener::Event> &events = m_contactListener->events();
+    if (m_enableContactEvents) {
+        // Handlers may append (never reported) or mark records removed.
+        const int count = events.size();
+        for (int i = 0; i < count; ++i) {
+            const ContactListener::Event event = events.at(i);
+            if (!event.fixtureA || !event.fixtureB)
+                continue;
+            if (event.type == ContactListener::Event::Begin) {
+                emit event.fixtureA->beginContact(event.fixtureB, QPointF(event.normalX, -event.normalY));
+                emit event.fixtureB->beginContact(event.fixtureA, QPointF(-event.normalX, event.normalY));
+            } else {
+                emit event.fixtureA->endContact(event.fixtureB);
+                emit event.fixtureB->endContact(event.fixtureA);
+            }
+        }
+    }
+    // A handler may have switched contact events off and deleted the queue.
+    if (m_contactListener)
+        m_contactListener->events().clear();
+}
+
+void Box2DWorld::emitContactChanged()
+{
+    for (b2Contact *contact = m_world.GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching())
+            continue;
+        Box2DFixture *fixtureA = toBox2DFixture(contact->GetFixtureA());
+        Box2DFixture *fixtureB = toBox2DFixture(contact->GetFixtureB());
+        emit fixtureA->contactChanged(fixtureB);
+        emit fixtureB->contactChanged(fixtureA);
+    }
+}
+
+void Box2DWorld::clearForces()
+{
+    m_world.ClearForces();
+}
+
+void Box2DWorld::rayCast(Box2DRayCast *rayCast, const QPointF &point1, const QPointF &point2)
+{
+    if (!rayCast)
+        return;
+    b2RayCastInput input;
+    input.p1 = toMeters(point1);
+    input.p2 = toMeters(point2);
+    input.maxFraction = rayCast->maxFraction();
+    const b2BroadPhase &broadPhase = m_world.GetContactManager().m_broadPhase;
+    RayCastWalker walker(broadPhase, rayCast);
+    broadPhase.RayCast(&walker, input);
+}
+
+Box2DBody *Box2DWorld::bodyAt(const QPointF &point)
+{
+    const b2Vec2 p = toMeters(point);
+    for (b2Body *body = m_world.GetBodyList(); body; body = body->GetNext()) {
+        if (!body->IsEnabled() || !toBox2DBody(body))
+            continue;
+        for (b2Fixture *fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            if (fixture->TestPoint(p))
+                return toBox2DBody(body);
+        }
+    }
+    return nullptr;
+}
+
+void Box2DWorld::removeContactEventsOf(Box2DFixture *fixture)
+{
+    if (m_contactListener)
+        m_contactListener->removeEventsOf(fixture);
+}
+
+void Box2DWorld::SayGoodbye(b2Joint *joint)
+{
+    // Joints of the QML surface keep their own reference; until they exist
+    // nothing outside Box2D points at a joint.
+    Q_UNUSED(joint)
+}
+
+void Box2DWorld::SayGoodbye(b2Fixture *fixture)
+{
+    Box2DFixture *box2dFixture = toBox2DFixture(fixture);
+    if (m_enableContactEvents)
+        removeContactEventsOf(box2dFixture);
+    box2dFixture->forgetFixture();
+}

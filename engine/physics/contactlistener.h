@@ -1,0 +1,37 @@
+#ifndef CONTACTLISTENER_H
+#define CONTACTLISTENER_H
+
+#include <box2d/box2d.h>
+
+#include <QVector>
+
+class Box2DFixture;
+
+// Box2D reports contacts while its world is locked inside Step; the world
+// queues them here and emits them once the step is over.
+class ContactListener : public b2ContactListener
+{
+public:
+    struct Event
+    {
+        enum Type { Begin = 0, End = 1 };
+        int type = Begin;
+        // Null once the fixture went away; such a record is skipped.
+        Box2DFixture *fixtureA = nullptr;
+        Box2DFixture *fixtureB = nullptr;
+        // Unit normal from A to B in Box2D's frame (begin events only).
+        float normalX = 0.0f;
+        float normalY = 0.0f;
+    };
+
+    void BeginContact(b2Contact *contact) override;
+    void EndContact(b2Contact *contact) override;
+
+    QVector<Event> &events() { return m_events; }
+    void removeEventsOf(Box2DFixture *fixture);
+
+private:
+    QVector<Event> m_events;
+};
+
+#endif // CONTACTLISTENER_H

@@ -95,6 +95,7 @@ public:
     static float toDegrees(float radians) { return radians * -180.0f / 3.1415927f; }
     // Directions and normals only flip y.
     static QPointF toQmlDirection(const b2Vec2 &v) { return QPointF(v.x, -v.y); }
+    static b2Vec2 toBox2DDirection(const QPointF &v) { return b2Vec2(float(v.x()), float(-v.y())); }
 
     // Seconds.
     Q_INVOKABLE void step(float dt);

@@ -37,7 +37,7 @@ void Box2DMotorJoint::setMaxForce(float force)
         return;
     m_maxForce = force;
     if (b2MotorJoint *joint = motorJoint())
-        joint->SetMaxForce(toMeters(double(force)));
+        joint->SetMaxForce(box2DForce());
     emit maxForceChanged();
 }
 
@@ -47,7 +47,7 @@ void Box2DMotorJoint::setMaxTorque(float torque)
         return;
     m_maxTorque = torque;
     if (b2MotorJoint *joint = motorJoint())
-        joint->SetMaxTorque(toBox2DTorque(torque));
+        joint->SetMaxTorque(box2DTorque());
     emit maxTorqueChanged();
 }
 
@@ -57,7 +57,7 @@ void Box2DMotorJoint::setCorrectionFactor(float factor)
         return;
     m_correctionFactor = factor;
     if (b2MotorJoint *joint = motorJoint())
-        joint->SetCorrectionFactor(factor);
+        joint->SetCorrectionFactor(box2DCorrectionFactor());
     emit correctionFactorChanged();
 }
 
@@ -68,10 +68,26 @@ b2Joint *Box2DMotorJoint::createJoint()
                                              : toMeters(m_linearOffset);
     def.angularOffset = m_defaultAngularOffset ? b2BodyB()->GetAngle() - b2BodyA()->GetAngle()
                                                : Box2DWorld::toRadians(m_angularOffset);
-    def.maxForce = toMeters(double(m_maxForce));
-    def.maxTorque = toBox2DTorque(m_maxTorque);
-    def.correctionFactor = m_correctionFactor;
+    def.maxForce = box2DForce();
+    def.maxTorque = box2DTorque();
+    def.correctionFactor = box2DCorrectionFactor();
     return createJointFrom(def);
+}
+
+// Box2D stops the process on values outside these ranges.
+float Box2DMotorJoint::box2DForce() const
+{
+    return qMax(0.0f, toMeters(double(m_maxForce)));
+}
+
+float Box2DMotorJoint::box2DTorque() const
+{
+    return qMax(0.0f, toBox2DTorque(m_maxTorque));
+}
+
+float Box2DMotorJoint::box2DCorrectionFactor() const
+{
+    return qBound(0.0f, m_correctionFactor, 1.0f);
 }
 
 b2MotorJoint *Box2DMotorJoint::motorJoint() const

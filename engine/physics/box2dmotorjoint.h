@@ -49,6 +49,10 @@ protected:
 
 private:
     b2MotorJoint *motorJoint() const;
+    // The stored values in Box2D's units, within the ranges it accepts.
+    float box2DForce() const;
+    float box2DTorque() const;
+    float box2DCorrectionFactor() const;
 
     QPointF m_linearOffset;
     bool m_defaultLinearOffset = true;

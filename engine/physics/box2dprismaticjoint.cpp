@@ -41,8 +41,7 @@ void Box2DPrismaticJoint::setLowerTranslation(float translation)
     if (m_lowerTranslation == translation)
         return;
     m_lowerTranslation = translation;
-    if (b2PrismaticJoint *joint = prismaticJoint())
-        joint->SetLimits(toMeters(double(translation)), joint->GetUpperLimit());
+    applyLimits();
     emit lowerTranslationChanged();
 }
 
@@ -51,8 +50,7 @@ void Box2DPrismaticJoint::setUpperTranslation(float translation)
     if (m_upperTranslation == translation)
         return;
     m_upperTranslation = translation;
-    if (b2PrismaticJoint *joint = prismaticJoint())
-        joint->SetLimits(joint->GetLowerLimit(), toMeters(double(translation)));
+    applyLimits();
     emit upperTranslationChanged();
 }
 
@@ -107,12 +105,32 @@ b2Joint *Box2DPrismaticJoint::createJoint()
     def.referenceAngle = m_defaultReferenceAngle ? angleBetweenBodies()
                                                  : Box2DWorld::toRadians(m_referenceAngle);
     def.enableLimit = m_enableLimit;
-    def.lowerTranslation = toMeters(double(m_lowerTranslation));
-    def.upperTranslation = toMeters(double(m_upperTranslation));
+    limitsInMeters(def.lowerTranslation, def.upperTranslation);
     def.enableMotor = m_enableMotor;
     def.maxMotorForce = toMeters(double(m_maxMotorForce));
     def.motorSpeed = Box2DWorld::toRadians(m_motorSpeed);
     return createJointFrom(def);
+}
+
+void Box2DPrismaticJoint::applyLimits()
+{
+    b2PrismaticJoint *joint = prismaticJoint();
+    if (!joint)
+        return;
+    float lower = 0.0f;
+    float upper = 0.0f;
+    limitsInMeters(lower, upper);
+    joint->SetLimits(lower, upper);
+}
+
+void Box2DPrismaticJoint::limitsInMeters(float &lower, float &upper) const
+{
+    // Box2D stops the process on a reversed range, which QML passes through
+    // while it writes one limit after the other: hand it over in order.
+    const float first = toMeters(double(m_lowerTranslation));
+    const float second = toMeters(double(m_upperTranslation));
+    lower = qMin(first, second);
+    upper = qMax(first, second);
 }
 
 b2PrismaticJoint *Box2DPrismaticJoint::prismaticJoint() const

@@ -70,6 +70,8 @@ protected:
 
 private:
     b2PrismaticJoint *prismaticJoint() const;
+    void applyLimits();
+    void limitsInMeters(float &lower, float &upper) const;
 
     QPointF m_localAxisA{1.0, 0.0};
     float m_referenceAngle = 0.0f;

@@ -84,5 +84,10 @@ b2Joint *Box2DPulleyJoint::createJoint()
         qWarning("PulleyJoint: the joint length cannot be zero");
         return nullptr;
     }
+    // Box2D stops the process on a ratio of 0.
+    if (def.ratio == 0.0f) {
+        qWarning("PulleyJoint: the ratio cannot be zero");
+        return nullptr;
+    }
     return createJointFrom(def);
 }

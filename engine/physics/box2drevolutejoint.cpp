@@ -96,8 +96,7 @@ b2Joint *Box2DRevoluteJoint::createJoint()
     def.referenceAngle = m_defaultReferenceAngle ? angleBetweenBodies()
                                                  : Box2DWorld::toRadians(m_referenceAngle);
     def.enableLimit = m_enableLimit;
-    def.lowerAngle = Box2DWorld::toRadians(m_lowerAngle);
-    def.upperAngle = Box2DWorld::toRadians(m_upperAngle);
+    limitsInRadians(def.lowerAngle, def.upperAngle);
     def.enableMotor = m_enableMotor;
     def.motorSpeed = Box2DWorld::toRadians(m_motorSpeed);
     def.maxMotorTorque = toBox2DTorque(m_maxMotorTorque);
@@ -111,6 +110,20 @@ b2RevoluteJoint *Box2DRevoluteJoint::revoluteJoint() const
 
 void Box2DRevoluteJoint::applyLimits()
 {
+    float lower = 0.0f;
+    float upper = 0.0f;
+    limitsInRadians(lower, upper);
     if (b2RevoluteJoint *joint = revoluteJoint())
-        joint->SetLimits(Box2DWorld::toRadians(m_lowerAngle), Box2DWorld::toRadians(m_upperAngle));
+        joint->SetLimits(lower, upper);
+}
+
+void Box2DRevoluteJoint::limitsInRadians(float &lower, float &upper) const
+{
+    // Each limit flips its sign by itself, so a range that reads upwards in
+    // QML reads downwards in Box2D, which stops the process on a reversed
+    // range: hand it over in order.
+    const float first = Box2DWorld::toRadians(m_lowerAngle);
+    const float second = Box2DWorld::toRadians(m_upperAngle);
+    lower = qMin(first, second);
+    upper = qMax(first, second);
 }

@@ -27,8 +27,8 @@ public:
     bool enableLimit() const { return m_enableLimit; }
     void setEnableLimit(bool enable);
 
-    // Degrees, clockwise. Each limit flips sign on its own, so the QML range
-    // (30, -30) is Box2D's (-0.52, 0.52).
+    // Degrees, clockwise. Each limit flips sign on its own: the QML range
+    // (30, -30) is Box2D's (-0.52, 0.52), and so is (-30, 30).
     float lowerAngle() const { return m_lowerAngle; }
     void setLowerAngle(float angle);
     float upperAngle() const { return m_upperAngle; }
@@ -65,6 +65,7 @@ protected:
 private:
     b2RevoluteJoint *revoluteJoint() const;
     void applyLimits();
+    void limitsInRadians(float &lower, float &upper) const;
 
     float m_referenceAngle = 0.0f;
     bool m_defaultReferenceAngle = true;

@@ -18,10 +18,11 @@ void Box2DGearJoint::setJoint1(Box2DJoint *joint)
     if (m_joint1)
         disconnect(m_joint1, &Box2DJoint::created, this, &Box2DGearJoint::joint1Created);
     m_joint1 = joint;
-    if (!joint || joint->joint())
-        initialize();
-    else
+    // Built again at once, so that no gear joint goes on coupling the
+    // previous joint; until the new one exists there is none.
+    if (joint && !joint->joint())
         connect(joint, &Box2DJoint::created, this, &Box2DGearJoint::joint1Created);
+    initialize();
     emit joint1Changed();
 }
 
@@ -33,10 +34,11 @@ void Box2DGearJoint::setJoint2(Box2DJoint *joint)
     if (m_joint2)
         disconnect(m_joint2, &Box2DJoint::created, this, &Box2DGearJoint::joint2Created);
     m_joint2 = joint;
-    if (!joint || joint->joint())
-        initialize();
-    else
+    // Built again at once, so that no gear joint goes on coupling the
+    // previous joint; until the new one exists there is none.
+    if (joint && !joint->joint())
         connect(joint, &Box2DJoint::created, this, &Box2DGearJoint::joint2Created);
+    initialize();
     emit joint2Changed();
 }
 

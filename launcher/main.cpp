@@ -1,4 +1,6 @@
 #include "nbapplication.h"
+#include "networkmanager.h"
+#include "tracker.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -9,6 +11,12 @@ int main(int argc, char *argv[])
     // Widgets, because the native utilities show widget dialogs.
     QApplication app(argc, argv);
     NBApplication nimbo;
+
+    // Never destroyed: requests still open at the end go with the process.
+    // Static, so that the two stay reachable to leak checkers until then.
+    static auto *networkManager = new NetworkManager;
+    static auto *tracker = new Tracker(networkManager);
+    tracker->trackEvent(QStringLiteral("Started SDK SampleLauncher"));
 
     int result = 0;
     {

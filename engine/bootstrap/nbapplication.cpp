@@ -1,21 +1,28 @@
 #include "nbapplication.h"
 
 #include "box2dplugin.h"
+#include "globalkeyforwarder.h"
+#include "nativeutils.h"
 #include "nbstepdriver.h"
 #include "nimbofileutils.h"
 #include "nimboscheduler.h"
+#include "nimbourlinterceptor.h"
 #include "system.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileSelector>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QScreen>
 #include <QUrl>
+
+#include <limits>
 
 // Outside any namespace, as Q_INIT_RESOURCE requires.
 static void initEngineResources()
@@ -26,6 +33,16 @@ static void initEngineResources()
 }
 
 namespace {
+
+// The logical scene that games are laid out for, in pixels.
+const int defaultSceneWidth = 480;
+const int defaultSceneHeight = 320;
+
+QVariantMap imageSelector(const QVariant &scaleThreshold, const QVariant &internalContentScaleFactor)
+{
+    return QVariantMap{{QStringLiteral("scaleThreshold"), scaleThreshold},
+                       {QStringLiteral("internalContentScaleFactor"), internalContentScaleFactor}};
+}
 
 const char *const publishBuildDiskMainFileWarning =
     "\n\n#####################################\n"
@@ -53,9 +70,16 @@ NBApplication::NBApplication(QObject *parent)
     : QObject(parent)
 {
     initEngineResources();
+    m_imageSelectorDefinitions.insert(QStringLiteral("sd"), imageSelector(1, 1));
+    m_imageSelectorDefinitions.insert(QStringLiteral("hd"), imageSelector(2, 2));
+    m_imageSelectorDefinitions.insert(QStringLiteral("hd2"), imageSelector(2.8, 4));
 }
 
-NBApplication::~NBApplication() = default;
+NBApplication::~NBApplication()
+{
+    // The engine does not own its interceptor; the host destroys the engine first.
+    delete m_urlInterceptor;
+}
 
 void NBApplication::initialize(QQmlEngine *engine)
 {
@@ -94,6 +118,7 @@ void NBApplication::initialize(QQmlEngine *engine, const char *uri)
 
     registerService<NimboFileUtils>("Nimbo", "FileUtils");
     registerService<System>(uri, "System");
+    registerService<NativeUtils>(uri, "NativeUtils");
     registerService<NimboScheduler>(uri, "NimboScheduler");
 
     // 5. The physics types.
@@ -103,6 +128,13 @@ void NBApplication::initialize(QQmlEngine *engine, const char *uri)
     m_scheduler = new NimboScheduler(this);
     root->setContextProperty(QStringLiteral("nimboScheduler"), m_scheduler);
 
+    // 7. Native dialogs and desktop hand-off.
+    root->setContextProperty(QStringLiteral("nativeUtils"), new NativeUtils(engine, this));
+
+    // 8. Key presses that no item of any window handled.
+    m_globalKeyForwarder = new GlobalKeyForwarder(this);
+    root->setContextProperty(QStringLiteral("globalKeyForwarder"), m_globalKeyForwarder);
+
     // 9. The step driver; started when the first root object exists.
     m_stepDriver = new NBStepDriver(m_scheduler);
     m_stepDriver->setLoopCount(-1);
@@ -110,6 +142,16 @@ void NBApplication::initialize(QQmlEngine *engine, const char *uri)
 
     // 10. Import paths.
     setImportPaths();
+
+    // 11. Content scaling for the primary screen.
+    initializeContentScaling();
+
+    // 12. Image variants and resources missing from the resources, for every URL.
+    if (!m_urlInterceptor)
+        m_urlInterceptor = new NimboUrlInterceptor;
+    m_urlInterceptor->setFileSelector(m_fileSelector);
+    m_urlInterceptor->setBaseUrl(engine->baseUrl().toString());
+    engine->setUrlInterceptor(m_urlInterceptor);
 
     // 13. The game loop starts with the first root object.
     if (auto *applicationEngine = qobject_cast<QQmlApplicationEngine *>(engine)) {
@@ -119,6 +161,68 @@ void NBApplication::initialize(QQmlEngine *engine, const char *uri)
 
     // 14. Render on the GUI thread, where the game loop and physics run.
     qputenv("QSG_RENDER_LOOP", "basic");
+}
+
+void NBApplication::initializeContentScaling()
+{
+    const double ratio = qApp->devicePixelRatio();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    setContentScaleAndFileSelectors(contentScaleFactorForScreen(screen->size(), ratio));
+
+    QQmlContext *root = m_engine->rootContext();
+    root->setContextProperty(QStringLiteral("defaultSceneWidth"), defaultSceneWidth);
+    root->setContextProperty(QStringLiteral("defaultSceneHeight"), defaultSceneHeight);
+    root->setContextProperty(QStringLiteral("screenDpi"), screen->logicalDotsPerInch() * ratio);
+    root->setContextProperty(QStringLiteral("devicePixelRatio"), ratio);
+    root->setContextProperty(QStringLiteral("devicePixelRatioInverse"), 1.0 / ratio);
+}
+
+double NBApplication::contentScaleFactorForScreen(const QSize &screenSize, double devicePixelRatio)
+{
+    const int width = int(screenSize.width() * devicePixelRatio);
+    const int height = int(screenSize.height() * devicePixelRatio);
+    // The longer side decides, so portrait and landscape screens scale alike.
+    const double factor = qMax(width, height) / double(defaultSceneWidth);
+    return qMax(factor, 1.0);
+}
+
+void NBApplication::setContentScaleAndFileSelectors(double contentScaleFactor)
+{
+    const auto selectorValue = [this](const QString &selector, const char *key) {
+        return m_imageSelectorDefinitions.value(selector).toMap().value(QLatin1String(key)).toReal();
+    };
+
+    QStringList active;
+    for (auto it = m_imageSelectorDefinitions.cbegin(); it != m_imageSelectorDefinitions.cend(); ++it) {
+        const qreal threshold = selectorValue(it.key(), "scaleThreshold");
+        if (threshold > contentScaleFactor)
+            continue;
+        // Best first: before the first listed selector with a smaller threshold.
+        int position = 0;
+        while (position < active.size() && selectorValue(active.at(position), "scaleThreshold") >= threshold)
+            ++position;
+        active.insert(position, it.key());
+    }
+
+    QQmlContext *root = m_engine->rootContext();
+    double imageFactor = 0;
+    if (!active.isEmpty()) {
+        root->setContextProperty(QStringLiteral("fileSelectorForImages"), active.first());
+        imageFactor = selectorValue(active.first(), "internalContentScaleFactor");
+    }
+    root->setContextProperty(QStringLiteral("fileSelectorListForImages"), active);
+    m_imageFileSelectors = active;
+
+    // One selector object for the whole run: the interceptor keeps a pointer to it.
+    if (!m_fileSelector)
+        m_fileSelector = new QFileSelector(this);
+    m_fileSelector->setExtraSelectors(active);
+
+    // With no active selector the factor is 0 and its inverse positive infinity.
+    const double inverse = imageFactor > 0 ? 1.0 / imageFactor : std::numeric_limits<double>::infinity();
+    root->setContextProperty(QStringLiteral("internalContentScaleFactorForImages"), inverse);
+    root->setContextProperty(QStringLiteral("contentScaleFactorForImages"), imageFactor);
+    root->setContextProperty(QStringLiteral("contentScaleFactorDefault"), contentScaleFactor);
 }
 
 void NBApplication::setImportPaths()

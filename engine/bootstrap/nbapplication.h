@@ -8,9 +8,12 @@
 
 class QFileSelector;
 class QQmlEngine;
+class QSize;
+class GlobalKeyForwarder;
 class NBStepDriver;
 class NimboFileUtils;
 class NimboScheduler;
+class NimboUrlInterceptor;
 class System;
 
 // Switches the engine on inside a QML engine: creates the services, publishes
@@ -30,6 +33,17 @@ public:
     void setMainQmlFileName(const QString &fileName);
     QString mainQmlFileName() const;
 
+    // Measures the primary screen and chooses the image variants for it.
+    void initializeContentScaling();
+    // Chooses the image variants for a content scale factor and publishes the
+    // scaling values to QML; a host may call it again to simulate another
+    // screen. Needs the engine, so only after initialize().
+    void setContentScaleAndFileSelectors(double contentScaleFactor);
+
+    // How many times the logical scene of 480 x 320 fits the physical screen
+    // along its longer side, never below 1.
+    static double contentScaleFactorForScreen(const QSize &screenSize, double devicePixelRatio);
+
 public slots:
     void objectCreatedHandler(QObject *object, const QUrl &url);
 
@@ -46,6 +60,8 @@ private:
     NimboFileUtils *m_fileUtils = nullptr;
     QFileSelector *m_fileSelector = nullptr;
     QVariantMap m_imageSelectorDefinitions;
+    GlobalKeyForwarder *m_globalKeyForwarder = nullptr;
+    NimboUrlInterceptor *m_urlInterceptor = nullptr;
 };
 
 #endif // NBAPPLICATION_H

@@ -38,15 +38,12 @@ void Box2DBody::setTarget(QQuickItem *target)
 {
     if (m_target == target)
         return;
-    if (m_target)
-        disconnect(m_target, nullptr, this, nullptr);
     m_target = target;
     m_transformDirty = target != nullptr;
-    if (target) {
-        connect(target, &QQuickItem::xChanged, this, &Box2DBody::markTransformDirty, Qt::DirectConnection);
-        connect(target, &QQuickItem::yChanged, this, &Box2DBody::markTransformDirty, Qt::DirectConnection);
-        connect(target, &QQuickItem::rotationChanged, this, &Box2DBody::markTransformDirty, Qt::DirectConnection);
-    }
+    // The target is compared with the body at each step rather than watched
+    // through its change signals: with a thousand bodies the connections
+    // alone doubled the cost of writing the simulation back into the items.
+    m_watchTarget = target != nullptr;
     emit targetChanged();
 }
 
@@ -421,17 +418,29 @@ QPointF Box2DBody::itemPositionFor(const QPointF &topLeft) const
     return topLeft - (origin - rotatedOrigin);
 }
 
+bool Box2DBody::transformDirty() const
+{
+    return m_transformDirty || (m_watchTarget && targetMoved());
+}
+
 void Box2DBody::markTransformDirty()
 {
-    if (m_transformDirty || m_synchronizing || !m_target || !m_world)
-        return;
+    if (!m_transformDirty && targetMoved())
+        m_transformDirty = true;
+}
+
+bool Box2DBody::targetMoved() const
+{
+    if (!m_target || !m_world)
+        return false;
     const QPointF topLeft = visualTopLeft();
     const float ppm = m_world->pixelsPerMeter();
     const float x = m_bodyDef.position.x * ppm;
     const float y = -(m_bodyDef.position.y * ppm);
     const double rotation = double(m_bodyDef.angle) * -180.0 / M_PI;
-    m_transformDirty = !qFuzzyCompare(float(topLeft.x()), x) || !qFuzzyCompare(float(topLeft.y()), y)
-        || !qFuzzyCompare(m_target->rotation(), rotation);
+    // Rotations written back by synchronize() went through single precision.
+    return !qFuzzyCompare(float(topLeft.x()), x) || !qFuzzyCompare(float(topLeft.y()), y)
+        || !qFuzzyCompare(float(m_target->rotation()), float(rotation));
 }
 
 void Box2DBody::onWorldPixelsPerMeterChanged()
@@ -467,22 +476,25 @@ void Box2DBody::synchronize()
         m_body->ApplyTorque(float(-m_torque / (ppm * ppm)), true);
     }
 
-    // The target's own change notifications must not count as QML moves:
-    // pushing back a matching transform would only add rounding noise.
-    m_synchronizing = true;
     const float angle = m_body->GetAngle();
+    bool turned = false;
     if (!qFuzzyCompare(m_bodyDef.angle, angle)) {
         m_bodyDef.angle = angle;
         m_target->setRotation(Box2DWorld::toDegrees(angle));
+        turned = true;
     }
     const b2Vec2 &position = m_body->GetPosition();
-    if (!qFuzzyCompare(m_bodyDef.position.x, position.x) || !qFuzzyCompare(m_bodyDef.position.y, position.y)) {
+    const bool moved = !qFuzzyCompare(m_bodyDef.position.x, position.x)
+        || !qFuzzyCompare(m_bodyDef.position.y, position.y);
+    // An item that turns about another point than its top-left corner must
+    // be placed again even when the body turned on the spot; left alone it
+    // would show the body elsewhere and lead it there at the next step.
+    if (moved || (turned && m_target->transformOrigin() != QQuickItem::TopLeft)) {
         m_bodyDef.position = position;
         m_target->setPosition(itemPositionFor(m_world->toPixels(position)));
-        m_synchronizing = false;
-        emit positionChanged();
+        if (moved)
+            emit positionChanged();
     }
-    m_synchronizing = false;
     const b2Vec2 &velocity = m_body->GetLinearVelocity();
     if (!qFuzzyCompare(m_lastLinearVelocity.x, velocity.x) || !qFuzzyCompare(m_lastLinearVelocity.y, velocity.y)) {
         m_lastLinearVelocity = velocity;

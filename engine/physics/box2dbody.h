@@ -130,7 +130,9 @@ public:
     void componentComplete() override;
 
     b2Body *body() const { return m_body; }
-    bool transformDirty() const { return m_transformDirty; }
+    // Whether QML moved or turned the target since the body last took or
+    // gave its transform; a target set through `target` is checked here.
+    bool transformDirty() const;
 
     // Used by the world's step.
     void pushItemTransform();
@@ -159,10 +161,11 @@ signals:
     void positionChanged();
 
 private slots:
-    void markTransformDirty();
     void onWorldPixelsPerMeterChanged();
 
 private:
+    void markTransformDirty();
+    bool targetMoved() const;
     void createBody();
     void destroyBody();
     // Pixels: the item's top-left corner as seen on screen.
@@ -181,8 +184,8 @@ private:
     bool m_componentComplete = false;
     bool m_transformDirty = false;
     bool m_createPending = false;
-    // Moves of the target made by synchronize() are the body's own.
-    bool m_synchronizing = false;
+    // Only a target set through `target` leads the body.
+    bool m_watchTarget = false;
     QList<Box2DFixture *> m_fixtures;
     double m_torque = 0.0;
     QPointF m_force;

@@ -3,6 +3,8 @@
 #include "box2dbody.h"
 #include "box2dworld.h"
 
+#include <QMetaMethod>
+
 Box2DFixture::Box2DFixture(QObject *parent)
     : QObject(parent)
 {
@@ -136,6 +138,21 @@ void Box2DFixture::recreateFixture()
     }
     createFixture(m_body);
     m_body->ensureDynamicMass();
+}
+
+void Box2DFixture::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&Box2DFixture::contactChanged))
+        ++m_contactChangedReceivers;
+}
+
+void Box2DFixture::disconnectNotify(const QMetaMethod &signal)
+{
+    // An invalid method means a disconnection of everything.
+    if (!signal.isValid())
+        m_contactChangedReceivers = 0;
+    else if (signal == QMetaMethod::fromSignal(&Box2DFixture::contactChanged))
+        m_contactChangedReceivers = qMax(0, m_contactChangedReceivers - 1);
 }
 
 void Box2DFixture::forgetBody()

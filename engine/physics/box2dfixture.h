@@ -67,6 +67,9 @@ public:
     // Box2D destroyed the fixture on its own (body or world went away).
     void forgetFixture() { m_fixture = nullptr; }
     void forgetBody();
+    // The world emits contactChanged for every touching pair after every
+    // step; it skips the emission for fixtures that nobody listens to.
+    bool hasContactChangedReceivers() const { return m_contactChangedReceivers > 0; }
 
 signals:
     void densityChanged();
@@ -81,6 +84,8 @@ signals:
     void contactChanged(Box2DFixture *other);
 
 protected:
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
     // A new shape in meters from the current properties, or null (after a
     // warning) when they describe none.
     virtual b2Shape *createShape() = 0;
@@ -94,6 +99,7 @@ private:
     b2Fixture *m_fixture = nullptr;
     b2FixtureDef m_fixtureDef;
     Box2DBody *m_body = nullptr;
+    int m_contactChangedReceivers = 0;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Box2DFixture::CategoryFlags)

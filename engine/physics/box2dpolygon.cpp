@@ -4,6 +4,30 @@
 
 #include <QDebug>
 
+namespace {
+
+// Whether Box2D can build a hull of positive area from the points. Box2D
+// asserts (and aborts, as the system's library is built) on anything less.
+bool spansAnArea(const QVector<b2Vec2> &points)
+{
+    if (points.size() < 3)
+        return false;
+    const b2Vec2 origin = points.first();
+    b2Vec2 farthest = origin;
+    for (const b2Vec2 &point : points) {
+        if (b2DistanceSquared(origin, point) > b2DistanceSquared(origin, farthest))
+            farthest = point;
+    }
+    float largestArea = 0.0f;
+    for (const b2Vec2 &point : points)
+        largestArea = qMax(largestArea, qAbs(b2Cross(farthest - origin, point - origin)) / 2.0f);
+    // A triangle of the points lies inside the hull; keep clear of Box2D's
+    // own area threshold and of its welding of near points.
+    return largestArea > 100.0f * b2_epsilon;
+}
+
+} // namespace
+
 Box2DPolygon::Box2DPolygon(QObject *parent)
     : Box2DFixture(parent)
 {
@@ -31,6 +55,10 @@ b2Shape *Box2DPolygon::createShape()
         return nullptr;
     }
     auto *shape = new b2PolygonShape;
-    shape->Set(vertices.constData(), count);
+    // Box2D's own answer to a degenerate polygon is a box of 1 m half-size.
+    if (spansAnArea(vertices))
+        shape->Set(vertices.constData(), count);
+    else
+        shape->SetAsBox(1.0f, 1.0f);
     return shape;
 }

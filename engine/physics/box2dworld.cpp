@@ -304,8 +304,10 @@ void Box2DWorld::emitContactChanged()
             continue;
         Box2DFixture *fixtureA = toBox2DFixture(contact->GetFixtureA());
         Box2DFixture *fixtureB = toBox2DFixture(contact->GetFixtureB());
-        emit fixtureA->contactChanged(fixtureB);
-        emit fixtureB->contactChanged(fixtureA);
+        if (fixtureA->hasContactChangedReceivers())
+            emit fixtureA->contactChanged(fixtureB);
+        if (fixtureB->hasContactChangedReceivers())
+            emit fixtureB->contactChanged(fixtureA);
     }
 }
 

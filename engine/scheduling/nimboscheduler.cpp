@@ -3,6 +3,9 @@
 #include "ischedulable.h"
 #include "nimbotask.h"
 
+#include <algorithm>
+#include <functional>
+
 NimboScheduler::NimboScheduler(QObject *parent)
     : QObject(parent)
 {
@@ -16,8 +19,22 @@ void NimboScheduler::setSchedulingMethod(int schedulingMethod)
         return;
     m_schedulingMethod = schedulingMethod;
     emit schedulingMethodChanged();
-    for (NimboTask *task : qAsConst(m_tasks))
-        task->schedulingMethod = schedulingMethod;
+    for (const Entry &entry : qAsConst(m_tasks))
+        entry.task->schedulingMethod = schedulingMethod;
+}
+
+QVector<NimboScheduler::Entry>::const_iterator NimboScheduler::lowerBound(ISchedulable *element) const
+{
+    return std::lower_bound(m_tasks.constBegin(), m_tasks.constEnd(), element,
+                            [](const Entry &entry, ISchedulable *key) {
+                                return std::less<ISchedulable *>()(entry.element, key);
+                            });
+}
+
+NimboTask *NimboScheduler::taskFor(ISchedulable *element) const
+{
+    const auto it = lowerBound(element);
+    return it != m_tasks.constEnd() && it->element == element ? it->task : nullptr;
 }
 
 void NimboScheduler::addSchedulable(ISchedulable *element, double updateRate)
@@ -26,13 +43,13 @@ void NimboScheduler::addSchedulable(ISchedulable *element, double updateRate)
         qWarning("WARNING: No schedulable element found! Schedulable element not added!");
         return;
     }
-    if (m_tasks.contains(element)) {
+    const auto it = lowerBound(element);
+    if (it != m_tasks.constEnd() && it->element == element) {
         qWarning("WARNING: Schedulable element already sheduling! Schedulable element not added!");
         return;
     }
-    m_tasks.insert(element, new NimboTask(element, updateRate, m_schedulingMethod, this));
-    if (m_inTick)
-        m_registrationChanged = true;
+    const int index = int(it - m_tasks.constBegin());
+    m_tasks.insert(index, Entry{element, new NimboTask(element, updateRate, m_schedulingMethod, this)});
 }
 
 void NimboScheduler::removeSchedulable(ISchedulable *element)
@@ -43,15 +60,17 @@ void NimboScheduler::removeSchedulable(ISchedulable *element)
         qWarning("WARNING: No shedulable element found! Schedulable element not removed!");
         return;
     }
-    const auto it = m_tasks.find(element);
-    if (it == m_tasks.end()) {
+    const auto it = lowerBound(element);
+    if (it == m_tasks.constEnd() || it->element != element) {
         qWarning("WARNING: Schedulable element not found! Schedulable element not removed!");
         return;
     }
-    NimboTask *task = it.value();
-    m_tasks.erase(it);
+    NimboTask *task = it->task;
+    m_tasks.remove(int(it - m_tasks.constBegin()));
     if (m_inTick) {
-        m_registrationChanged = true;
+        // The snapshot still points at the task; without its element it
+        // steps no more, not even the rest of its own fixed steps.
+        task->schedulable = nullptr;
         m_discardedTasks.append(task);
     } else {
         delete task;
@@ -60,14 +79,14 @@ void NimboScheduler::removeSchedulable(ISchedulable *element)
 
 bool NimboScheduler::containsSchedulable(ISchedulable *element) const
 {
-    return m_tasks.contains(element);
+    return taskFor(element) != nullptr;
 }
 
 void NimboScheduler::setSchedulablePaused(ISchedulable *element, bool paused)
 {
     if (m_tasks.isEmpty())
         return;
-    NimboTask *task = m_tasks.value(element);
+    NimboTask *task = taskFor(element);
     if (!task) {
         qWarning("WARNING: No shedulable element found! Pause state of Schedulable element not changed!");
         return;
@@ -79,7 +98,7 @@ void NimboScheduler::setSchedulableUpdateRate(ISchedulable *element, double upda
 {
     if (m_tasks.isEmpty())
         return;
-    NimboTask *task = m_tasks.value(element);
+    NimboTask *task = taskFor(element);
     if (!task) {
         qWarning("WARNING: No shedulable element found! UpdateRate of Schedulable element not removed!");
         return;
@@ -94,16 +113,13 @@ void NimboScheduler::update(double elapsedSeconds)
 
     // Copy-on-write: the snapshot costs nothing unless an element changes
     // the registration while it is being stepped.
-    const QMap<ISchedulable *, NimboTask *> snapshot = m_tasks;
+    const QVector<Entry> snapshot = m_tasks;
     m_inTick = true;
-    m_registrationChanged = false;
-    for (auto it = snapshot.constBegin(); it != snapshot.constEnd(); ++it) {
-        if (m_registrationChanged && m_tasks.value(it.key()) != it.value())
-            continue; // removed during this tick
-        it.value()->step(elapsedSeconds);
+    for (const Entry &entry : snapshot) {
+        if (!entry.task->paused)
+            entry.task->step(elapsedSeconds);
     }
     m_inTick = false;
-    m_registrationChanged = false;
     qDeleteAll(m_discardedTasks);
     m_discardedTasks.clear();
 }

@@ -1,7 +1,6 @@
 #ifndef NIMBOSCHEDULER_H
 #define NIMBOSCHEDULER_H
 
-#include <QMap>
 #include <QObject>
 #include <QVector>
 
@@ -42,13 +41,23 @@ signals:
     void schedulingMethodChanged();
 
 private:
-    QMap<ISchedulable *, NimboTask *> m_tasks;
+    struct Entry {
+        ISchedulable *element;
+        NimboTask *task;
+    };
+    // Where `element` is or would be in the ordered tasks.
+    QVector<Entry>::const_iterator lowerBound(ISchedulable *element) const;
+    NimboTask *taskFor(ISchedulable *element) const;
+
+    // One entry per element, ordered by the element pointer: a flat ordered
+    // map, so that a tick walks contiguous memory, and implicitly shared, so
+    // that the tick's snapshot is free while the registration stays as it is.
+    QVector<Entry> m_tasks;
     int m_schedulingMethod = None;
 
-    // Changes of the registration during a tick: the walk then checks each
-    // remaining entry, and discarded tasks live until the walk is over.
+    // Tasks removed during a tick stay alive, detached from their element,
+    // until the walk over the tick's snapshot is over.
     bool m_inTick = false;
-    bool m_registrationChanged = false;
     QVector<NimboTask *> m_discardedTasks;
 };
 

@@ -11,6 +11,12 @@ Window {
     title: system.getConfigValue("title")
     color: "#1d2733"
 
+    // Escape with no sample open leaves the launcher.
+    Shortcut {
+        sequence: "Escape"
+        onActivated: Qt.quit()
+    }
+
     Text {
         anchors.centerIn: parent
         text: root.title

@@ -24,6 +24,7 @@ private slots:
     void importPathsPreferResourcesThenPlugins();
     void localQmlFolderComesFirst();
     void forcesBasicRenderLoop();
+    void installsEngineFont();
     void stepDriverStartsWithFirstRootObject();
     void mainFileNameIsKeptAsGiven();
 
@@ -162,6 +163,15 @@ void tst_NBApplication::forcesBasicRenderLoop()
     QQmlApplicationEngine engine;
     nimbo.initialize(&engine);
     QCOMPARE(qgetenv("QSG_RENDER_LOOP"), QByteArray("basic"));
+}
+
+void tst_NBApplication::installsEngineFont()
+{
+    NBApplication nimbo;
+    QQmlApplicationEngine engine;
+    nimbo.initialize(&engine);
+    QCOMPARE(QGuiApplication::font().family(), QStringLiteral("PT Sans"));
+    QCOMPARE(QGuiApplication::font().pixelSize(), 14);
 }
 
 void tst_NBApplication::stepDriverStartsWithFirstRootObject()

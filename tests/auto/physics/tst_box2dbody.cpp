@@ -13,6 +13,7 @@ private slots:
     void itemFollowsBodyInQmlUnits();
     void visualTopLeftWithCentreOrigin();
     void qmlMoveReachesBodyAtNextStep();
+    void turningOnTheSpotWithCentreOrigin();
     void parentItemWithoutTarget();
     void positionChangedOnlyWhileMoving();
     void velocitiesInQmlUnits();
@@ -124,6 +125,29 @@ void tst_Box2DBody::qmlMoveReachesBodyAtNextStep()
     QVERIFY(qAbs(body->body()->GetAngle() + float(M_PI)) < 1e-6f);
     QCOMPARE(item->x(), 96.0);
     QVERIFY(!body->transformDirty());
+}
+
+void tst_Box2DBody::turningOnTheSpotWithCentreOrigin()
+{
+    // A wheel spinning about its body origin: the item, turning about its
+    // own centre, is placed again on every step and never drags the body.
+    QScopedPointer<QObject> root(m_physics.create(
+        "World { objectName: 'world'; gravity: Qt.point(0, 0)\n"
+        "  Item { id: item; objectName: 'item'; x: 100; y: 100; width: 40; height: 40\n"
+        "    Body { objectName: 'body'; target: item; bodyType: Body.Dynamic; angularVelocity: 120\n"
+        "      Circle { x: -10; y: -10; radius: 10; density: 1 } } } }"));
+    auto *world = findNamed<Box2DWorld>(root.data(), "world");
+    auto *item = findNamed<QQuickItem>(root.data(), "item");
+    auto *body = findNamed<Box2DBody>(root.data(), "body");
+    const b2Vec2 start = body->body()->GetPosition();
+    QSignalSpy moved(body, &Box2DBody::positionChanged);
+    for (int i = 0; i < 30; ++i) {
+        world->step(1.0f / 60.0f);
+        QVERIFY(!body->transformDirty());
+    }
+    QVERIFY(qAbs(item->rotation() - 60.0) < 0.5);
+    QCOMPARE(body->body()->GetPosition(), start);
+    QCOMPARE(moved.count(), 0);
 }
 
 void tst_Box2DBody::parentItemWithoutTarget()

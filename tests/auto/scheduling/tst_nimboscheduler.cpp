@@ -1,0 +1,471 @@
+#include "ischedulable.h"
+#include "nimboscheduler.h"
+#include "nimbotask.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+
+// Records every step it receives and can act on the scheduler while stepped.
+class Recorder : public ISchedulable
+{
+public:
+    void step(double dt) override
+    {
+        steps.append(dt);
+        if (onStep)
+            onStep();
+    }
+
+    QVector<double> steps;
+    std::function<void()> onStep;
+};
+
+// Collects the messages logged while it lives, so a test can state exactly
+// which warnings a call gives, including none at all.
+class MessageLog
+{
+public:
+    MessageLog() { s_messages.clear(); m_previous = qInstallMessageHandler(&collect); }
+    ~MessageLog() { qInstallMessageHandler(m_previous); }
+    QStringList messages() const { return s_messages; }
+
+private:
+    static void collect(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        s_messages.append(message);
+    }
+    static QStringList s_messages;
+    QtMessageHandler m_previous = nullptr;
+};
+QStringList MessageLog::s_messages;
+
+const QString notAdded = QStringLiteral("WARNING: No schedulable element found! Schedulable element not added!");
+const QString alreadyAdded = QStringLiteral("WARNING: Schedulable element already sheduling! Schedulable element not added!");
+const QString removeNull = QStringLiteral("WARNING: No shedulable element found! Schedulable element not removed!");
+const QString removeUnknown = QStringLiteral("WARNING: Schedulable element not found! Schedulable element not removed!");
+const QString pauseUnknown = QStringLiteral("WARNING: No shedulable element found! Pause state of Schedulable element not changed!");
+const QString rateUnknown = QStringLiteral("WARNING: No shedulable element found! UpdateRate of Schedulable element not removed!");
+
+// The single-precision 1/60 that a physics world passes as its time step.
+const double worldTimeStep = double(1.0f / 60.0f);
+
+double accountOf(const NimboScheduler &scheduler)
+{
+    const auto tasks = scheduler.findChildren<NimboTask *>();
+    return tasks.size() == 1 ? tasks.first()->accumulatedTime : std::nan("");
+}
+
+} // namespace
+
+class tst_NimboScheduler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void noneStepsOncePerTickCapped_data();
+    void noneStepsOncePerTickCapped();
+    void accumulatedStepsInFixedSteps_data();
+    void accumulatedStepsInFixedSteps();
+    void accumulatedRateOfZeroOrLessStepsOnceWithElapsedTime_data();
+    void accumulatedRateOfZeroOrLessStepsOnceWithElapsedTime();
+    void refusedCallsWarnExactly_data();
+    void refusedCallsWarnExactly();
+    void addingTwiceKeepsFirstTask();
+    void removeDiscardsTask();
+    void schedulingMethodChangesReachEveryTask();
+    void pausedElementKeepsItsAccount();
+    void rateChangeKeepsAccount();
+    void registrationChangesDuringTick();
+    void pauseDuringTick();
+    void removalDuringOwnFixedStepsStopsThem();
+    void rateChangeDuringOwnFixedStepsAppliesNextTick();
+    void nullTaskIsPausedAndWarns();
+};
+
+void tst_NimboScheduler::noneStepsOncePerTickCapped_data()
+{
+    QTest::addColumn<double>("elapsed");
+    QTest::addColumn<double>("expectedStep");
+
+    QTest::newRow("long tick is capped") << 0.5 << 0.1;
+    QTest::newRow("frame") << 0.016 << 0.016;
+    QTest::newRow("exactly the cap") << 0.1 << 0.1;
+}
+
+void tst_NimboScheduler::noneStepsOncePerTickCapped()
+{
+    QFETCH(double, elapsed);
+    QFETCH(double, expectedStep);
+
+    NimboScheduler scheduler;
+    QCOMPARE(scheduler.schedulingMethod(), int(NimboScheduler::None));
+    Recorder a, b;
+    scheduler.addSchedulable(&a, 0.01);
+    scheduler.addSchedulable(&b, 1.0);
+    scheduler.update(elapsed);
+
+    QCOMPARE(a.steps, QVector<double>{expectedStep});
+    QCOMPARE(b.steps, QVector<double>{expectedStep});
+    for (NimboTask *task : scheduler.findChildren<NimboTask *>())
+        QCOMPARE(task->accumulatedTime, 0.0);
+}
+
+void tst_NimboScheduler::accumulatedStepsInFixedSteps_data()
+{
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QVector<double>>("ticks");
+    QTest::addColumn<QVector<int>>("stepsPerTick");
+    QTest::addColumn<double>("remainder");
+
+    QTest::newRow("world step, tick of 0.1")
+        << worldTimeStep << QVector<double>{0.1} << QVector<int>{5} << 0.0166666623;
+    QTest::newRow("world step, ticks of 1/60")
+        << worldTimeStep << QVector<double>{1.0 / 60, 1.0 / 60, 1.0 / 60, 1.0 / 60}
+        << QVector<int>{0, 1, 1, 1} << 1.0 / 60 - 3 * (worldTimeStep - 1.0 / 60);
+    QTest::newRow("world step, tick of 0.05")
+        << worldTimeStep << QVector<double>{0.05} << QVector<int>{2} << 0.05 - 2 * worldTimeStep;
+    QTest::newRow("0.01, capped tick of 0.25")
+        << 0.01 << QVector<double>{0.25} << QVector<int>{10} << 0.0;
+    QTest::newRow("0.02, capped tick of 0.25")
+        << 0.02 << QVector<double>{0.25} << QVector<int>{4} << 0.02;
+    // 1/16 is exact in binary: a remainder equal to the rate waits for more.
+    QTest::newRow("remainder equal to the rate")
+        << 0.0625 << QVector<double>{0.0625, 0.0625, 0.01}
+        << QVector<int>{0, 1, 1} << 0.01;
+}
+
+void tst_NimboScheduler::accumulatedStepsInFixedSteps()
+{
+    QFETCH(double, rate);
+    QFETCH(QVector<double>, ticks);
+    QFETCH(QVector<int>, stepsPerTick);
+    QFETCH(double, remainder);
+
+    NimboScheduler scheduler;
+    scheduler.setSchedulingMethod(NimboScheduler::Accumulated);
+    // Added after the switch: starts with an empty account in fixed steps.
+    Recorder element;
+    scheduler.addSchedulable(&element, rate);
+    QCOMPARE(accountOf(scheduler), 0.0);
+
+    for (int i = 0; i < ticks.size(); ++i) {
+        element.steps.clear();
+        scheduler.update(ticks.at(i));
+        QCOMPARE(element.steps.size(), stepsPerTick.at(i));
+        for (double dt : qAsConst(element.steps))
+            QCOMPARE(dt, rate); // exactly the rate, not an approximation
+    }
+    const double account = accountOf(scheduler);
+    QVERIFY2(std::abs(account - remainder) < 1e-9, qPrintable(QString::number(account, 'g', 17)));
+    QVERIFY(account <= rate); // never a full step left behind
+}
+
+void tst_NimboScheduler::accumulatedRateOfZeroOrLessStepsOnceWithElapsedTime_data()
+{
+    QTest::addColumn<double>("rate");
+    QTest::newRow("zero") << 0.0;
+    QTest::newRow("negative") << -0.5;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
+}
+
+// Such a rate could never drain the account; the element is stepped like
+// under None instead of hanging the game loop.
+void tst_NimboScheduler::accumulatedRateOfZeroOrLessStepsOnceWithElapsedTime()
+{
+    QFETCH(double, rate);
+
+    NimboScheduler scheduler;
+    scheduler.setSchedulingMethod(NimboScheduler::Accumulated);
+    Recorder element;
+    scheduler.addSchedulable(&element, rate);
+    scheduler.update(0.05);
+    scheduler.update(0.5);
+    QCOMPARE(element.steps, (QVector<double>{0.05, 0.1}));
+    QCOMPARE(accountOf(scheduler), 0.0);
+
+    // A valid rate later picks up fixed steps again.
+    scheduler.setSchedulableUpdateRate(&element, 0.02);
+    element.steps.clear();
+    scheduler.update(0.05);
+    QCOMPARE(element.steps, (QVector<double>{0.02, 0.02}));
+}
+
+void tst_NimboScheduler::refusedCallsWarnExactly_data()
+{
+    QTest::addColumn<bool>("oneRegistered");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<bool>("nullElement");
+    QTest::addColumn<QString>("warning");
+
+    const QStringList calls{"add", "remove", "pause", "rate"};
+    for (const bool registered : {false, true}) {
+        const QString prefix = registered ? QStringLiteral("one registered, ") : QStringLiteral("empty, ");
+        QTest::newRow(qPrintable(prefix + "add null")) << registered << "add" << true << notAdded;
+        QTest::newRow(qPrintable(prefix + "remove null")) << registered << "remove" << true
+            << (registered ? removeNull : QString());
+        QTest::newRow(qPrintable(prefix + "remove unknown")) << registered << "remove" << false
+            << (registered ? removeUnknown : QString());
+        QTest::newRow(qPrintable(prefix + "pause null")) << registered << "pause" << true
+            << (registered ? pauseUnknown : QString());
+        QTest::newRow(qPrintable(prefix + "pause unknown")) << registered << "pause" << false
+            << (registered ? pauseUnknown : QString());
+        QTest::newRow(qPrintable(prefix + "rate null")) << registered << "rate" << true
+            << (registered ? rateUnknown : QString());
+        QTest::newRow(qPrintable(prefix + "rate unknown")) << registered << "rate" << false
+            << (registered ? rateUnknown : QString());
+    }
+}
+
+void tst_NimboScheduler::refusedCallsWarnExactly()
+{
+    QFETCH(bool, oneRegistered);
+    QFETCH(QString, call);
+    QFETCH(bool, nullElement);
+    QFETCH(QString, warning);
+
+    NimboScheduler scheduler;
+    Recorder registered, unknown;
+    if (oneRegistered)
+        scheduler.addSchedulable(&registered, 0.5);
+    ISchedulable *element = nullElement ? nullptr : &unknown;
+
+    {
+        MessageLog log;
+        if (call == QLatin1String("add"))
+            scheduler.addSchedulable(element, 0.1);
+        else if (call == QLatin1String("remove"))
+            scheduler.removeSchedulable(element);
+        else if (call == QLatin1String("pause"))
+            scheduler.setSchedulablePaused(element, true);
+        else
+            scheduler.setSchedulableUpdateRate(element, 0.1);
+        QCOMPARE(log.messages(), warning.isEmpty() ? QStringList() : QStringList{warning});
+    }
+
+    // Nothing changed: the same registration, stepping as before.
+    QCOMPARE(scheduler.containsSchedulable(&registered), oneRegistered);
+    QVERIFY(!scheduler.containsSchedulable(&unknown));
+    QVERIFY(!scheduler.containsSchedulable(nullptr));
+    QCOMPARE(scheduler.findChildren<NimboTask *>().size(), oneRegistered ? 1 : 0);
+    scheduler.update(0.02);
+    QCOMPARE(registered.steps, oneRegistered ? QVector<double>{0.02} : QVector<double>());
+    QVERIFY(unknown.steps.isEmpty());
+}
+
+void tst_NimboScheduler::addingTwiceKeepsFirstTask()
+{
+    NimboScheduler scheduler;
+    scheduler.setSchedulingMethod(NimboScheduler::Accumulated);
+    Recorder element;
+    scheduler.addSchedulable(&element, 0.02);
+    scheduler.update(0.03); // one step, 0.01 left
+    scheduler.setSchedulablePaused(&element, true);
+    {
+        MessageLog log;
+        scheduler.addSchedulable(&element, 0.001);
+        QCOMPARE(log.messages(), QStringList{alreadyAdded});
+    }
+    QCOMPARE(scheduler.findChildren<NimboTask *>().size(), 1);
+    QCOMPARE(accountOf(scheduler), 0.03 - 0.02);
+    scheduler.update(0.05);
+    QCOMPARE(element.steps.size(), 1); // still paused
+    scheduler.setSchedulablePaused(&element, false);
+    scheduler.update(0.05); // 0.06 in the account, steps of the first rate
+    QCOMPARE(element.steps, (QVector<double>{0.02, 0.02, 0.02}));
+}
+
+void tst_NimboScheduler::removeDiscardsTask()
+{
+    NimboScheduler scheduler;
+    Recorder a, b;
+    scheduler.addSchedulable(&a, 0.1);
+    scheduler.addSchedulable(&b, 0.1);
+    QPointer<NimboTask> taskOfA;
+    for (NimboTask *task : scheduler.findChildren<NimboTask *>()) {
+        if (task->schedulable == &a)
+            taskOfA = task;
+    }
+    QVERIFY(taskOfA);
+    QCOMPARE(taskOfA->parent(), &scheduler);
+
+    scheduler.removeSchedulable(&a);
+    QVERIFY(!taskOfA);
+    QVERIFY(!scheduler.containsSchedulable(&a));
+    QVERIFY(scheduler.containsSchedulable(&b));
+    scheduler.update(0.016);
+    QVERIFY(a.steps.isEmpty());
+    QCOMPARE(b.steps.size(), 1);
+
+    // Registered again, it starts afresh.
+    scheduler.addSchedulable(&a, 0.1);
+    QVERIFY(scheduler.containsSchedulable(&a));
+}
+
+void tst_NimboScheduler::schedulingMethodChangesReachEveryTask()
+{
+    NimboScheduler scheduler;
+    QSignalSpy changed(&scheduler, &NimboScheduler::schedulingMethodChanged);
+    Recorder element;
+    scheduler.addSchedulable(&element, 0.02);
+
+    scheduler.setSchedulingMethod(NimboScheduler::None);
+    QCOMPARE(changed.count(), 0);
+
+    scheduler.setSchedulingMethod(NimboScheduler::Accumulated);
+    QCOMPARE(changed.count(), 1);
+    scheduler.update(0.05);
+    QCOMPARE(element.steps, (QVector<double>{0.02, 0.02}));
+
+    // Any value but 0 steps like None; the account waits untouched.
+    scheduler.setSchedulingMethod(7);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(scheduler.schedulingMethod(), 7);
+    QCOMPARE(scheduler.findChildren<NimboTask *>().first()->schedulingMethod, 7);
+    element.steps.clear();
+    scheduler.update(0.5);
+    QCOMPARE(element.steps, QVector<double>{0.1});
+    QVERIFY(std::abs(accountOf(scheduler) - 0.01) < 1e-12);
+
+    // Back to Accumulated: continues with what was left.
+    scheduler.setSchedulingMethod(NimboScheduler::Accumulated);
+    element.steps.clear();
+    scheduler.update(0.015);
+    QCOMPARE(element.steps, QVector<double>{0.02});
+}
+
+void tst_NimboScheduler::pausedElementKeepsItsAccount()
+{
+    NimboScheduler scheduler;
+    scheduler.setSchedulingMethod(NimboScheduler::Accumulated);
+    Recorder paused, running;
+    scheduler.addSchedulable(&paused, 0.04);
+    scheduler.addSchedulable(&running, 0.04);
+    scheduler.update(0.03);
+    scheduler.setSchedulablePaused(&paused, true);
+    for (int i = 0; i < 5; ++i)
+        scheduler.update(0.1);
+    QVERIFY(paused.steps.isEmpty());
+    QVERIFY(!running.steps.isEmpty());
+    for (NimboTask *task : scheduler.findChildren<NimboTask *>()) {
+        if (task->schedulable == &paused)
+            QCOMPARE(task->accumulatedTime, 0.03);
+    }
+
+    scheduler.setSchedulablePaused(&paused, false);
+    scheduler.update(0.02); // 0.05 in the account
+    QCOMPARE(paused.steps, QVector<double>{0.04});
+}
+
+void tst_NimboScheduler::rateChangeKeepsAccount()
+{
+    NimboScheduler scheduler;
+    scheduler.setSchedulingMethod(NimboScheduler::Accumulated);
+    Recorder element;
+    scheduler.addSchedulable(&element, 0.04);
+    scheduler.update(0.035);
+    scheduler.setSchedulableUpdateRate(&element, 0.01);
+    QCOMPARE(accountOf(scheduler), 0.035);
+    scheduler.update(0.001); // 0.036: three steps of the new rate
+    QCOMPARE(element.steps, (QVector<double>{0.01, 0.01, 0.01}));
+}
+
+void tst_NimboScheduler::registrationChangesDuringTick()
+{
+    NimboScheduler scheduler;
+    // An array orders the elements by address, which is the stepping order.
+    Recorder e[4];
+    Recorder &first = e[0], &removed = e[1], &reAdded = e[2], &added = e[3];
+    scheduler.addSchedulable(&first, 0.1);
+    scheduler.addSchedulable(&removed, 0.1);
+    scheduler.addSchedulable(&reAdded, 0.1);
+    first.onStep = [&] {
+        scheduler.removeSchedulable(&removed);
+        scheduler.removeSchedulable(&reAdded);
+        scheduler.addSchedulable(&reAdded, 0.1);
+        scheduler.addSchedulable(&added, 0.1);
+        first.onStep = nullptr;
+    };
+
+    scheduler.update(0.016);
+    QCOMPARE(first.steps.size(), 1);
+    QVERIFY(removed.steps.isEmpty());
+    QVERIFY(reAdded.steps.isEmpty()); // its new task is first stepped next tick
+    QVERIFY(added.steps.isEmpty());
+    QCOMPARE(scheduler.findChildren<NimboTask *>().size(), 3); // discarded after the tick
+
+    scheduler.update(0.016);
+    QCOMPARE(first.steps.size(), 2);
+    QVERIFY(removed.steps.isEmpty());
+    QCOMPARE(reAdded.steps.size(), 1);
+    QCOMPARE(added.steps.size(), 1);
+}
+
+void tst_NimboScheduler::pauseDuringTick()
+{
+    NimboScheduler scheduler;
+    scheduler.setSchedulingMethod(NimboScheduler::Accumulated);
+    Recorder e[2];
+    Recorder &self = e[0], &later = e[1];
+    scheduler.addSchedulable(&self, 0.01);
+    scheduler.addSchedulable(&later, 0.01);
+    // Pausing itself in its first fixed step: the rest of this tick's steps
+    // still run, and the element that is stepped later is skipped at once.
+    self.onStep = [&] {
+        scheduler.setSchedulablePaused(&self, true);
+        scheduler.setSchedulablePaused(&later, true);
+    };
+    scheduler.update(0.035);
+    QCOMPARE(self.steps.size(), 3);
+    QVERIFY(later.steps.isEmpty());
+
+    scheduler.update(0.05);
+    QCOMPARE(self.steps.size(), 3);
+    QVERIFY(later.steps.isEmpty());
+}
+
+void tst_NimboScheduler::removalDuringOwnFixedStepsStopsThem()
+{
+    NimboScheduler scheduler;
+    scheduler.setSchedulingMethod(NimboScheduler::Accumulated);
+    Recorder element;
+    scheduler.addSchedulable(&element, 0.01);
+    element.onStep = [&] { scheduler.removeSchedulable(&element); };
+    scheduler.update(0.05);
+    QCOMPARE(element.steps.size(), 1);
+    QVERIFY(!scheduler.containsSchedulable(&element));
+    QVERIFY(scheduler.findChildren<NimboTask *>().isEmpty());
+}
+
+void tst_NimboScheduler::rateChangeDuringOwnFixedStepsAppliesNextTick()
+{
+    NimboScheduler scheduler;
+    scheduler.setSchedulingMethod(NimboScheduler::Accumulated);
+    Recorder element;
+    scheduler.addSchedulable(&element, 0.02);
+    // A world whose timeStep is set to 0 from inside its own step.
+    element.onStep = [&] { scheduler.setSchedulableUpdateRate(&element, 0.0); };
+    scheduler.update(0.05);
+    QCOMPARE(element.steps, (QVector<double>{0.02, 0.02}));
+    element.onStep = nullptr;
+    scheduler.update(0.03);
+    QCOMPARE(element.steps, (QVector<double>{0.02, 0.02, 0.03}));
+}
+
+void tst_NimboScheduler::nullTaskIsPausedAndWarns()
+{
+    QTest::ignoreMessage(QtWarningMsg, "SchedulableTask: WARNING: No schedulable found, task will not run!");
+    NimboTask task(nullptr, 0.1, NimboScheduler::None);
+    QVERIFY(task.paused);
+    task.paused = false;
+    task.step(0.016); // must not touch the missing element
+    QCOMPARE(task.accumulatedTime, 0.0);
+}
+
+QTEST_GUILESS_MAIN(tst_NimboScheduler)
+#include "tst_nimboscheduler.moc"

@@ -1,0 +1,38 @@
+#include "messagelog.h"
+
+namespace {
+MessageLog *s_current = nullptr;
+}
+
+MessageLog::MessageLog()
+{
+    Q_ASSERT(!s_current);
+    s_current = this;
+    m_previous = qInstallMessageHandler(&MessageLog::handler);
+}
+
+MessageLog::~MessageLog()
+{
+    qInstallMessageHandler(m_previous);
+    s_current = nullptr;
+}
+
+QStringList MessageLog::messages() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_messages;
+}
+
+void MessageLog::clear()
+{
+    QMutexLocker locker(&m_mutex);
+    m_messages.clear();
+}
+
+void MessageLog::handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    Q_UNUSED(type)
+    Q_UNUSED(context)
+    QMutexLocker locker(&s_current->m_mutex);
+    s_current->m_messages.append(message);
+}

@@ -48,8 +48,9 @@ void tst_Examples::runs()
     QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
     QQmlComponent component(physics.engine(), QUrl::fromLocalFile(file));
     QScopedPointer<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+    bool exposed = false;
     if (window) {
-        QTest::qWaitForWindowExposed(window.data());
+        exposed = QTest::qWaitForWindowExposed(window.data());
         auto *world = window->property("world").value<Box2DWorld *>();
         // Three seconds of the game, with a few frames between.
         for (int i = 0; i < 180 && world; ++i) {
@@ -67,6 +68,7 @@ void tst_Examples::runs()
     }
     qInstallMessageHandler(previous);
     QVERIFY2(window, qPrintable(component.errorString()));
+    QVERIFY(exposed);
     QVERIFY2(s_warnings.isEmpty(), qPrintable(s_warnings.join('\n')));
     QVERIFY(window->property("world").value<Box2DWorld *>());
 }

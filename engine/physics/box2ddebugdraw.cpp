@@ -20,7 +20,7 @@ void Box2DDebugDraw::setAxisScale(qreal scale)
     emit axisScaleChanged();
 }
 
-void Box2DDebugDraw::setFlags(DebugFlag flags)
+void Box2DDebugDraw::setFlags(int flags)
 {
     if (m_flags == flags)
         return;

@@ -12,7 +12,7 @@ class Box2DDebugDraw : public QQuickItem
 {
     Q_OBJECT
     Q_PROPERTY(qreal axisScale READ axisScale WRITE setAxisScale NOTIFY axisScaleChanged)
-    Q_PROPERTY(DebugFlag flags READ flags WRITE setFlags NOTIFY flagsChanged)
+    Q_PROPERTY(int flags READ flags WRITE setFlags NOTIFY flagsChanged)
     Q_PROPERTY(Box2DWorld *world READ world WRITE setWorld NOTIFY worldChanged)
 
 public:
@@ -33,8 +33,11 @@ public:
     qreal axisScale() const { return m_axisScale; }
     void setAxisScale(qreal scale);
 
-    DebugFlag flags() const { return DebugFlag(m_flags); }
-    void setFlags(DebugFlag flags);
+    // DebugFlag bits. An int, as QML's compiler reads a declared binding
+    // such as `DebugDraw.Shape | DebugDraw.Joint` on an enumeration or flag
+    // property as its last enumerator alone.
+    int flags() const { return m_flags; }
+    void setFlags(int flags);
 
     Box2DWorld *world() const { return m_world; }
     void setWorld(Box2DWorld *world);

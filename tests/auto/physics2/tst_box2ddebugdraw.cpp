@@ -142,7 +142,7 @@ void tst_Box2DDebugDraw::flagsSelectWhatIsDrawn()
     QFETCH(bool, joint);
     QFETCH(bool, boundingBox);
     QFETCH(bool, centreOfMass);
-    view()->setFlags(Box2DDebugDraw::DebugFlag(flags));
+    view()->setFlags(flags);
     const QImage image = render();
     // The joint runs between the centres, at y = 120.
     QCOMPARE(anyPixel(image, QRect(180, 118, 20, 5), isLit), joint);

@@ -153,13 +153,23 @@ void tst_Box2DJoint::computedDefaultsAtCreation()
 void tst_Box2DJoint::writtenAnchorSwitchesOffDefault()
 {
     // (0, 0) is also the stored default; writing it still means "this point".
+    // The distance joint's length is the exception: only a new value counts.
     QScopedPointer<QObject> root(m_physics.create(twoBodies(
         "WeldJoint { objectName: 'joint'; bodyA: a; bodyB: b; localAnchorA: Qt.point(0, 0) }\n"
-        "WeldJoint { objectName: 'unwritten'; bodyA: a; bodyB: b }")));
+        "WeldJoint { objectName: 'unwritten'; bodyA: a; bodyB: b }\n"
+        "DistanceJoint { objectName: 'sameLength'; bodyA: a; bodyB: b; length: 1 }\n"
+        "DistanceJoint { objectName: 'newLength'; bodyA: a; bodyB: b; length: 64 }")));
     auto *written = static_cast<b2WeldJoint *>(joint(root.data())->joint());
     auto *unwritten = static_cast<b2WeldJoint *>(findNamed<Box2DJoint>(root.data(), "unwritten")->joint());
     QVERIFY(near(written->GetLocalAnchorA(), b2Vec2(0, 0)));
     QVERIFY(near(unwritten->GetLocalAnchorA(), b2Vec2(10 / 32.0f, -10 / 32.0f)));
+
+    const auto length = [&](const char *name) {
+        return static_cast<b2DistanceJoint *>(findNamed<Box2DJoint>(root.data(), name)->joint())->GetLength();
+    };
+    const b2Vec2 centres = body(root.data(), "b")->GetWorldCenter() - body(root.data(), "a")->GetWorldCenter();
+    QVERIFY(near(length("sameLength"), centres.Length()));
+    QVERIFY(near(length("newLength"), 2.0f));
 }
 
 // A write to a created joint reaches Box2D at once, converted.

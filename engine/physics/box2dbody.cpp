@@ -1,6 +1,7 @@
 #include "box2dbody.h"
 
 #include "box2dfixture.h"
+#include "box2djoint.h"
 #include "box2dworld.h"
 
 #include <QMetaMethod>
@@ -375,7 +376,10 @@ void Box2DBody::destroyBody()
 {
     if (!m_body || !m_world)
         return;
-    // Box2D says goodbye to each fixture, which forgets its Box2D fixture.
+    // Box2D says goodbye to each fixture, which forgets its Box2D fixture,
+    // and to each joint, whose object goes as well. Gear joints that couple
+    // those joints go first, as Box2D requires.
+    Box2DJoint::releaseGearJointsOf(m_body);
     m_world->world().DestroyBody(m_body);
     m_body = nullptr;
 }

@@ -2,10 +2,13 @@
 
 #include "box2dbody.h"
 #include "box2dfixture.h"
+#include "box2djoint.h"
+#include "box2dprofile.h"
 #include "box2draycast.h"
 #include "contactlistener.h"
 #include "nimboscheduler.h"
 
+#include <QElapsedTimer>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -69,6 +72,7 @@ Box2DWorld::Box2DWorld(QQuickItem *parent, bool running)
     , m_world(b2Vec2(0.0f, -10.0f))
     , m_running(running)
 {
+    m_profile = new Box2DProfile(&m_world, this);
     m_world.SetDestructionListener(this);
     m_world.SetContactListener(&s_silentContactListener);
     // The start-up world (the only one made not running) is never current by
@@ -87,6 +91,11 @@ Box2DWorld::~Box2DWorld()
     for (b2Body *body = m_world.GetBodyList(); body; body = body->GetNext()) {
         if (Box2DBody *box2dBody = toBox2DBody(body))
             box2dBody->detachFromWorld();
+    }
+    // So do joints; the Box2D joints go with the Box2D world.
+    for (b2Joint *joint = m_world.GetJointList(); joint; joint = joint->GetNext()) {
+        if (Box2DJoint *box2dJoint = Box2DJoint::fromJoint(joint))
+            box2dJoint->forgetJoint();
     }
     m_world.SetContactListener(&s_silentContactListener);
     delete m_contactListener;
@@ -137,7 +146,7 @@ void Box2DWorld::setupContactListener()
 {
     if (m_enableContactEvents) {
         if (!m_contactListener)
-            m_contactListener = new ContactListener;
+            m_contactListener = new ContactListener(this);
         m_world.SetContactListener(m_contactListener);
     } else {
         m_world.SetContactListener(&s_silentContactListener);
@@ -247,13 +256,18 @@ void Box2DWorld::step(float dt)
 
     m_world.Step(dt, m_velocityIterations, m_positionIterations);
 
+    QElapsedTimer timer;
+    timer.start();
     for (b2Body *body = m_world.GetBodyList(); body; body = body->GetNext()) {
         Box2DBody *box2dBody = toBox2DBody(body);
         if (box2dBody && box2dBody->isActive() && box2dBody->bodyType() != Box2DBody::Static && box2dBody->target())
             box2dBody->synchronize();
     }
+    m_profile->setSynchronize(timer.nsecsElapsed() / 1e6f);
 
+    timer.restart();
     emitContactSignals();
+    m_profile->setEmitSignals(timer.nsecsElapsed() / 1e6f);
     emitContactChanged();
     emit stepped();
 }
@@ -340,9 +354,13 @@ void Box2DWorld::removeContactEventsOf(Box2DFixture *fixture)
 
 void Box2DWorld::SayGoodbye(b2Joint *joint)
 {
-    // Joints of the QML surface keep their own reference; until they exist
-    // nothing outside Box2D points at a joint.
-    Q_UNUSED(joint)
+    // Box2D destroys the joints of a body it destroys. The object goes
+    // later: Box2D is still walking the body's joint list, and a mouse
+    // joint's own ground body must not be destroyed in the middle of that.
+    if (Box2DJoint *box2dJoint = Box2DJoint::fromJoint(joint)) {
+        box2dJoint->forgetJoint();
+        box2dJoint->deleteLater();
+    }
 }
 
 void Box2DWorld::SayGoodbye(b2Fixture *fixture)

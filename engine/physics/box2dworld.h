@@ -10,6 +10,8 @@
 #include <QQuickItem>
 
 class Box2DBody;
+class Box2DContact;
+class Box2DProfile;
 class Box2DFixture;
 class Box2DRayCast;
 class ContactListener;
@@ -31,6 +33,7 @@ class Box2DWorld : public QQuickItem, public b2DestructionListener, public ISche
     Q_PROPERTY(int positionIterations READ positionIterations WRITE setPositionIterations NOTIFY positionIterationsChanged)
     Q_PROPERTY(QPointF gravity READ gravity WRITE setGravity NOTIFY gravityChanged)
     Q_PROPERTY(bool autoClearForces READ autoClearForces WRITE setAutoClearForces NOTIFY autoClearForcesChanged)
+    Q_PROPERTY(Box2DProfile *profile READ profile NOTIFY stepped)
     Q_PROPERTY(float pixelsPerMeter READ pixelsPerMeter WRITE setPixelsPerMeter NOTIFY pixelsPerMeterChanged)
     Q_PROPERTY(bool enableContactEvents READ enableContactEvents WRITE setEnableContactEvents NOTIFY enableContactEventsChanged)
 
@@ -67,6 +70,8 @@ public:
     bool autoClearForces() const;
     void setAutoClearForces(bool autoClearForces);
 
+    Box2DProfile *profile() const { return m_profile; }
+
     // Pixels per meter, > 0.
     float pixelsPerMeter() const { return m_pixelsPerMeter; }
     void setPixelsPerMeter(float pixelsPerMeter);
@@ -95,6 +100,7 @@ public:
     static float toDegrees(float radians) { return radians * -180.0f / 3.1415927f; }
     // Directions and normals only flip y.
     static QPointF toQmlDirection(const b2Vec2 &v) { return QPointF(v.x, -v.y); }
+    static b2Vec2 toBox2DDirection(const QPointF &v) { return b2Vec2(float(v.x()), float(-v.y())); }
 
     // Seconds.
     Q_INVOKABLE void step(float dt);
@@ -122,6 +128,9 @@ signals:
     void pixelsPerMeterChanged();
     void enableContactEventsChanged();
     void stepped();
+    // Inside Box2D's step: handlers may only read or adjust the contact.
+    void preSolve(Box2DContact *contact);
+    void postSolve(Box2DContact *contact);
 
 protected:
     void componentComplete() override;
@@ -134,6 +143,7 @@ private:
 
     b2World m_world;
     ContactListener *m_contactListener = nullptr;
+    Box2DProfile *m_profile = nullptr;
     float m_timeStep = 1.0f / 60.0f;
     int m_velocityIterations = 8;
     int m_positionIterations = 3;

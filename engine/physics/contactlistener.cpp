@@ -1,6 +1,9 @@
 #include "contactlistener.h"
 
 #include "box2dfixture.h"
+#include "box2dworld.h"
+
+#include <QQmlEngine>
 
 namespace {
 
@@ -10,6 +13,13 @@ Box2DFixture *toBox2DFixture(b2Fixture *fixture)
 }
 
 } // namespace
+
+ContactListener::ContactListener(Box2DWorld *world)
+    : m_world(world)
+{
+    // Owned here; QML only borrows it during a signal.
+    QQmlEngine::setObjectOwnership(&m_contact, QQmlEngine::CppOwnership);
+}
 
 void ContactListener::BeginContact(b2Contact *contact)
 {
@@ -31,6 +41,18 @@ void ContactListener::EndContact(b2Contact *contact)
     event.fixtureA = toBox2DFixture(contact->GetFixtureA());
     event.fixtureB = toBox2DFixture(contact->GetFixtureB());
     m_events.append(event);
+}
+
+void ContactListener::PreSolve(b2Contact *contact, const b2Manifold *)
+{
+    m_contact.setContact(contact);
+    emit m_world->preSolve(&m_contact);
+}
+
+void ContactListener::PostSolve(b2Contact *contact, const b2ContactImpulse *)
+{
+    m_contact.setContact(contact);
+    emit m_world->postSolve(&m_contact);
 }
 
 void ContactListener::removeEventsOf(Box2DFixture *fixture)

@@ -3,9 +3,12 @@
 
 #include <box2d/box2d.h>
 
+#include "box2dcontact.h"
+
 #include <QVector>
 
 class Box2DFixture;
+class Box2DWorld;
 
 // Box2D reports contacts while its world is locked inside Step; the world
 // queues them here and emits them once the step is over.
@@ -24,14 +27,21 @@ public:
         float normalY = 0.0f;
     };
 
+    explicit ContactListener(Box2DWorld *world);
+
     void BeginContact(b2Contact *contact) override;
     void EndContact(b2Contact *contact) override;
+    void PreSolve(b2Contact *contact, const b2Manifold *oldManifold) override;
+    void PostSolve(b2Contact *contact, const b2ContactImpulse *impulse) override;
 
     QVector<Event> &events() { return m_events; }
     void removeEventsOf(Box2DFixture *fixture);
 
 private:
     QVector<Event> m_events;
+    Box2DWorld *m_world;
+    // Handed to every preSolve and postSolve; valid only during the signal.
+    Box2DContact m_contact;
 };
 
 #endif // CONTACTLISTENER_H

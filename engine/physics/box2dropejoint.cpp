@@ -1,0 +1,52 @@
+#include "box2dropejoint.h"
+
+#include <box2d/box2d.h>
+
+Box2DRopeJoint::Box2DRopeJoint(QObject *parent)
+    : Box2DAnchoredJoint(RopeJoint, parent)
+{
+}
+
+void Box2DRopeJoint::setMaxLength(float length)
+{
+    if (m_maxLength == length)
+        return;
+    m_maxLength = length;
+    if (auto *rope = static_cast<b2DistanceJoint *>(joint())) {
+        const float meters = maxLengthInMeters();
+        // The minimum stays at Box2D's smallest length, so this only moves
+        // the upper end of the range.
+        rope->SetMaxLength(meters);
+        rope->SetLength(meters);
+    }
+    emit maxLengthChanged();
+}
+
+QPointF Box2DRopeJoint::getReactionForce(float inv_dt) const
+{
+    if (!joint())
+        return QPointF();
+    const b2Vec2 force = joint()->GetReactionForce(inv_dt);
+    return QPointF(force.x, -force.y);
+}
+
+b2Joint *Box2DRopeJoint::createJoint()
+{
+    b2DistanceJointDef def;
+    def.localAnchorA = localAnchorAInMeters();
+    def.localAnchorB = localAnchorBAtCentre();
+    def.maxLength = maxLengthInMeters();
+    def.length = def.maxLength;
+    def.minLength = 0.0f;
+    def.stiffness = 0.0f;
+    def.damping = 0.0f;
+    return createJointFrom(def);
+}
+
+float Box2DRopeJoint::maxLengthInMeters() const
+{
+    const float meters = toMeters(double(m_maxLength));
+    if (meters < 0.005f)
+        qWarning("RopeJoint: maxLength too small");
+    return meters;
+}

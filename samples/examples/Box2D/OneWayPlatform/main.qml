@@ -1,0 +1,45 @@
+import QtQuick 2.15
+import Nimbo 2.0
+import "../common"
+
+// The ball jumps up through the green platforms and lands on them: in
+// preSolve, a contact with a platform is switched off while the ball is
+// still below the platform's top.
+ExampleWindow {
+    id: root
+    title: "One-way platform"
+    hint: "Space or click: jump"
+
+    Wall { id: low; x: 250; y: 420; width: 300; height: 16; color: "#aed581" }
+    Wall { id: high; x: 250; y: 260; width: 300; height: 16; color: "#aed581" }
+    Ball { id: ball; x: 380; y: 500; width: 40; fixture.restitution: 0 }
+
+    Connections {
+        target: root.world
+        function onPreSolve(contact) {
+            var platform = null
+            if (contact.fixtureA === low.fixture || contact.fixtureB === low.fixture)
+                platform = low
+            else if (contact.fixtureA === high.fixture || contact.fixtureB === high.fixture)
+                platform = high
+            if (!platform || (contact.fixtureA !== ball.fixture && contact.fixtureB !== ball.fixture))
+                return
+            // Let it through unless its bottom is (nearly) at the platform's top.
+            if (ball.y + ball.height > platform.y + 3)
+                contact.enabled = false
+        }
+    }
+
+    function jump() {
+        ball.body.linearVelocity = Qt.point(ball.body.linearVelocity.x, -560)
+    }
+
+    Timer { interval: 1600; running: true; repeat: true; onTriggered: root.jump() }
+
+    MouseArea { width: root.width; height: root.height; onClicked: root.jump() }
+
+    Shortcut {
+        sequence: "Space"
+        onActivated: root.jump()
+    }
+}

@@ -1,4 +1,5 @@
 #include "ischedulable.h"
+#include "messagelog.h"
 #include "nimboscheduler.h"
 #include "nimbotask.h"
 
@@ -25,25 +26,6 @@ public:
     QVector<double> steps;
     std::function<void()> onStep;
 };
-
-// Collects the messages logged while it lives, so a test can state exactly
-// which warnings a call gives, including none at all.
-class MessageLog
-{
-public:
-    MessageLog() { s_messages.clear(); m_previous = qInstallMessageHandler(&collect); }
-    ~MessageLog() { qInstallMessageHandler(m_previous); }
-    QStringList messages() const { return s_messages; }
-
-private:
-    static void collect(QtMsgType, const QMessageLogContext &, const QString &message)
-    {
-        s_messages.append(message);
-    }
-    static QStringList s_messages;
-    QtMessageHandler m_previous = nullptr;
-};
-QStringList MessageLog::s_messages;
 
 const QString notAdded = QStringLiteral("WARNING: No schedulable element found! Schedulable element not added!");
 const QString alreadyAdded = QStringLiteral("WARNING: Schedulable element already sheduling! Schedulable element not added!");

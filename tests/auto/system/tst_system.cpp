@@ -1,4 +1,5 @@
 #include "system.h"
+#include "messagelog.h"
 
 #include <QAbstractAnimation>
 #include <QDir>
@@ -13,25 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-// Collects the messages logged while it lives, so a test can state exactly
-// which warnings a call gives, including none at all.
-class MessageLog
-{
-public:
-    MessageLog() { s_messages.clear(); m_previous = qInstallMessageHandler(&collect); }
-    ~MessageLog() { qInstallMessageHandler(m_previous); }
-    QStringList messages() const { return s_messages; }
-
-private:
-    static void collect(QtMsgType, const QMessageLogContext &, const QString &message)
-    {
-        s_messages.append(message);
-    }
-    static QStringList s_messages;
-    QtMessageHandler m_previous = nullptr;
-};
-QStringList MessageLog::s_messages;
 
 class EndlessAnimation : public QAbstractAnimation
 {

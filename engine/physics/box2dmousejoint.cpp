@@ -1,6 +1,7 @@
 #include "box2dmousejoint.h"
 
 #include "box2dbody.h"
+#include "box2dspring_p.h"
 #include "box2dworld.h"
 
 #include <box2d/box2d.h>
@@ -98,12 +99,6 @@ b2MouseJoint *Box2DMouseJoint::mouseJoint() const
 
 void Box2DMouseJoint::applySpring()
 {
-    b2MouseJoint *joint = mouseJoint();
-    if (!joint)
-        return;
-    float stiffness = 0.0f;
-    float damping = 0.0f;
-    b2LinearStiffness(stiffness, damping, m_frequencyHz, m_dampingRatio, b2BodyA(), b2BodyB());
-    joint->SetStiffness(stiffness);
-    joint->SetDamping(damping);
+    if (b2MouseJoint *joint = mouseJoint())
+        applyLinearSpring(joint, m_frequencyHz, m_dampingRatio);
 }

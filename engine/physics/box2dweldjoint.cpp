@@ -1,5 +1,6 @@
 #include "box2dweldjoint.h"
 
+#include "box2dspring_p.h"
 #include "box2dworld.h"
 
 #include <box2d/box2d.h>
@@ -54,12 +55,6 @@ b2WeldJoint *Box2DWeldJoint::weldJoint() const
 
 void Box2DWeldJoint::applySpring()
 {
-    b2WeldJoint *joint = weldJoint();
-    if (!joint)
-        return;
-    float stiffness = 0.0f;
-    float damping = 0.0f;
-    b2AngularStiffness(stiffness, damping, m_frequencyHz, m_dampingRatio, b2BodyA(), b2BodyB());
-    joint->SetStiffness(stiffness);
-    joint->SetDamping(damping);
+    if (b2WeldJoint *joint = weldJoint())
+        applyAngularSpring(joint, m_frequencyHz, m_dampingRatio);
 }

@@ -1,5 +1,6 @@
 #include "box2dwheeljoint.h"
 
+#include "box2dspring_p.h"
 #include "box2dworld.h"
 
 #include <box2d/box2d.h>
@@ -105,12 +106,6 @@ b2WheelJoint *Box2DWheelJoint::wheelJoint() const
 
 void Box2DWheelJoint::applySpring()
 {
-    b2WheelJoint *joint = wheelJoint();
-    if (!joint)
-        return;
-    float stiffness = 0.0f;
-    float damping = 0.0f;
-    b2LinearStiffness(stiffness, damping, m_frequencyHz, m_dampingRatio, b2BodyA(), b2BodyB());
-    joint->SetStiffness(stiffness);
-    joint->SetDamping(damping);
+    if (b2WheelJoint *joint = wheelJoint())
+        applyLinearSpring(joint, m_frequencyHz, m_dampingRatio);
 }

@@ -27,7 +27,7 @@ ExampleWindow {
     RopeJoint { bodyA: ceiling.body; bodyB: weight.body; localAnchorA: Qt.point(520, 20); maxLength: 260 }
 
     MouseArea {
-        width: root.width; height: root.height
+        anchors.fill: parent
         onClicked: {
             var bodies = [rigid.body, spring.body, weight.body]
             for (var i = 0; i < bodies.length; ++i)

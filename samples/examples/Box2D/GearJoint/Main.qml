@@ -36,7 +36,7 @@ ExampleWindow {
     GearJoint { bodyA: small.body; bodyB: rack.body; joint1: smallAxle; joint2: slide; ratio: 1 / (50 / 32) }
 
     MouseArea {
-        width: root.width; height: root.height
+        anchors.fill: parent
         onClicked: smallAxle.motorSpeed = -smallAxle.motorSpeed
     }
 }

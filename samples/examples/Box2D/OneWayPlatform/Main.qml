@@ -36,7 +36,7 @@ ExampleWindow {
 
     Timer { interval: 1600; running: true; repeat: true; onTriggered: root.jump() }
 
-    MouseArea { width: root.width; height: root.height; onClicked: root.jump() }
+    MouseArea { anchors.fill: parent; onClicked: root.jump() }
 
     Shortcut {
         sequence: "Space"

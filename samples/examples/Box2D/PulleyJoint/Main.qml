@@ -38,9 +38,9 @@ ExampleWindow {
     Crate { x: 250; y: 240; width: 20; height: 20; color: "#f06292" }
 
     MouseArea {
-        width: root.width; height: root.height
+        anchors.fill: parent
         onClicked: {
-            var load = mouse.x < root.width / 2 ? left : right
+            var load = mouse.x < width / 2 ? left : right
             load.fixture.density = load.fixture.density * 1.5
             load.body.resetMassData()
         }

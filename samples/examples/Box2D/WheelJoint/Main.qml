@@ -39,18 +39,15 @@ ExampleWindow {
         dampingRatio: 0.7
     }
 
-    Item {
-        focus: true
-        Keys.onPressed: {
-            if (event.key === Qt.Key_Right)
-                rearAxle.motorSpeed = 720
-            else if (event.key === Qt.Key_Left)
-                rearAxle.motorSpeed = -720
-        }
-        Keys.onReleased: {
-            if (!event.isAutoRepeat && (event.key === Qt.Key_Right || event.key === Qt.Key_Left))
-                rearAxle.motorSpeed = 0
-        }
+    onSceneKeyPressed: {
+        if (event.key === Qt.Key_Right)
+            rearAxle.motorSpeed = 720
+        else if (event.key === Qt.Key_Left)
+            rearAxle.motorSpeed = -720
+    }
+    onSceneKeyReleased: {
+        if (!event.isAutoRepeat && (event.key === Qt.Key_Right || event.key === Qt.Key_Left))
+            rearAxle.motorSpeed = 0
     }
 
     Component.onCompleted: rearAxle.motorSpeed = 360

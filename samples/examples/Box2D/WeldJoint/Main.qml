@@ -42,7 +42,7 @@ ExampleWindow {
     }
 
     MouseArea {
-        width: root.width; height: root.height
+        anchors.fill: parent
         onClicked: crateComponent.createObject(root.world, { x: mouse.x - 20, y: Math.min(mouse.y, 250) })
     }
 }

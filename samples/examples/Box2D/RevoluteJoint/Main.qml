@@ -41,7 +41,7 @@ ExampleWindow {
     Crate { x: 560; y: 100; width: 30; height: 30 }
 
     MouseArea {
-        width: root.width; height: root.height
+        anchors.fill: parent
         onClicked: paddleJoint.motorSpeed = -paddleJoint.motorSpeed
     }
 }

@@ -56,24 +56,23 @@ void tst_PhysicsExample::runs()
 
     // Drag whatever dynamic body is found near the ground up by 150 scene pixels.
     Box2DBody *dragged = nullptr;
-    QPointF start;
     for (int x = 20; x < 780 && !dragged; x += 4) {
         for (int y = 540; y > 300 && !dragged; y -= 4) {
             Box2DBody *body = world->bodyAt(QPointF(x, y));
-            if (body && body->bodyType() == Box2DBody::Dynamic) {
+            if (body && body->bodyType() == Box2DBody::Dynamic)
                 dragged = body;
-                start = QPointF(x, y);
-            }
         }
     }
     QVERIFY(dragged);
     const qreal startY = dragged->getWorldCenter().y();
+    // Its centre, as a point found at its edge might round off it.
+    const QPointF start = dragged->getWorldCenter();
     const QPoint pressAt = world->mapToScene(start).toPoint();
     const QPoint target = world->mapToScene(start - QPointF(0, 150)).toPoint();
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, pressAt);
     QTest::mouseMove(window, target);
     QTRY_VERIFY_WITH_TIMEOUT(dragged->getWorldCenter().y() < startY - 100, 5000);
-    // Pulled towards the pointer, not beyond: an unmapped pointer would be far above.
+    // Pulled to the pointer itself: a pointer left in window pixels would be elsewhere.
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(dragged->getWorldCenter().y() - (startY - 150)) < 30, 5000);
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, target);
 }

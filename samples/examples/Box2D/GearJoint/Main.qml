@@ -6,7 +6,7 @@ import "../common"
 // speed and a second gear joint drives a rack along a prismatic joint.
 ExampleWindow {
     id: root
-    title: "Gear joint"
+    title: "Gear Joint"
     hint: "Click to reverse the motor"
 
     world.gravity: Qt.point(0, 0)

@@ -6,7 +6,7 @@ import "../common"
 // mouse joint that pulls it towards the pointer until release.
 ExampleWindow {
     id: root
-    title: "Mouse joint"
+    title: "Mouse Joint"
     hint: "Drag any crate or ball"
 
     property var dragJoint: null

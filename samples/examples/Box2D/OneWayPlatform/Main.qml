@@ -7,7 +7,7 @@ import "../common"
 // still below the platform's top.
 ExampleWindow {
     id: root
-    title: "One-way platform"
+    title: "One-Way Platform"
     hint: "Space or click: jump"
 
     Wall { id: low; x: 250; y: 420; width: 300; height: 16; color: "#aed581" }

@@ -5,7 +5,7 @@ import "../common"
 // Two loads on one rope over two pulleys: the heavier side goes down.
 ExampleWindow {
     id: root
-    title: "Pulley joint"
+    title: "Pulley Joint"
     hint: "Click a load to add weight to it"
 
     Rectangle { x: 245; y: 90; width: 30; height: 30; radius: 15; color: "#90a4ae" }

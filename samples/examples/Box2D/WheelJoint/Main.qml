@@ -5,7 +5,7 @@ import "../common"
 // A car: a chassis on two sprung wheels, driven by the rear wheel's motor.
 ExampleWindow {
     id: root
-    title: "Wheel joint"
+    title: "Wheel Joint"
     hint: "Left and right arrows drive the car"
 
     Wall { x: 300; y: 540; width: 120; height: 40; rotation: -15 }

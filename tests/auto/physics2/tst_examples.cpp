@@ -9,7 +9,8 @@
 // and switches its debug drawing with its button, clicked through the
 // scaled scene. Each leaves a picture of itself in build/screenshots/ (the
 // catalogue's pictures). The mouse joint example drags a body in a window
-// far larger than its scene.
+// far larger than its scene, and the car of the wheel joint example takes
+// the keys its scene receives.
 class tst_Examples : public QObject
 {
     Q_OBJECT
@@ -18,6 +19,7 @@ private slots:
     void runs_data();
     void runs();
     void mouseJointDragsInScaledScene();
+    void wheelJointTakesSceneKeys();
 };
 
 namespace {
@@ -151,6 +153,29 @@ void tst_Examples::mouseJointDragsInScaledScene()
              qPrintable(QStringLiteral("crate at %1, wanted %2").arg(crate->getWorldCenter().y()).arg(start.y() - 150)));
     QTest::mouseRelease(window.data(), Qt::LeftButton, Qt::NoModifier, target);
     QVERIFY(!window->property("dragJoint").value<QObject *>());
+}
+
+// The scene has the focus; the car's keys reach it through the frame's signals.
+void tst_Examples::wheelJointTakesSceneKeys()
+{
+    PhysicsTestEngine physics;
+    QQmlComponent component(physics.engine(), QUrl::fromLocalFile(s_examples + "/WheelJoint/Main.qml"));
+    QScopedPointer<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+    QVERIFY2(window, qPrintable(component.errorString()));
+    QQuickItem *scene = findItem(window->contentItem(), QStringLiteral("scene"));
+    QObject *axle = window->findChild<QObject *>(QStringLiteral("rearAxle"));
+    QVERIFY(scene && axle);
+    QCOMPARE(axle->property("motorSpeed").toDouble(), 360.0);
+
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QCoreApplication::sendEvent(scene, &left);
+    QCOMPARE(axle->property("motorSpeed").toDouble(), -720.0);
+    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(scene, &repeated);
+    QCOMPARE(axle->property("motorSpeed").toDouble(), -720.0);
+    QKeyEvent released(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
+    QCoreApplication::sendEvent(scene, &released);
+    QCOMPARE(axle->property("motorSpeed").toDouble(), 0.0);
 }
 
 QTEST_MAIN(tst_Examples)

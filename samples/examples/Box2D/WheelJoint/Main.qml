@@ -17,6 +17,7 @@ ExampleWindow {
 
     WheelJoint {
         id: rearAxle
+        objectName: "rearAxle"
         bodyA: chassis.body
         bodyB: rearWheel.body
         localAnchorA: Qt.point(22, 52)

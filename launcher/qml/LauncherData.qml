@@ -159,9 +159,10 @@ Item {
         ]
     })
 
-    // The physics examples share one frame (Box2D/common/ExampleWindow.qml):
-    // a game window with an 800 x 600 letterboxed scene that the world fills,
-    // walls round it, and Box2D's debug drawing over it, switched with D.
+    // Every physics example is a game window with an 800 x 600 letterboxed
+    // scene that its world fills, and Box2D's debug drawing switched with D.
+    // The Box2D folder's examples share that frame (common/ExampleWindow.qml),
+    // so their groups have the folder above them as theirs.
     readonly property var physicsShapesExamples: ({
         "type": "example",
         "title": "Physics Bodies and Shapes",

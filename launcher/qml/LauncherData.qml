@@ -18,12 +18,14 @@ Item {
     property var shortIds: ({
         "raincatcher": 0,
         "brickbreaker": 1,
+        "physics": demoData.length + exampleData.indexOf(physicsShapesExamples),
+        "joints": demoData.length + exampleData.indexOf(jointExamples),
         "tasklist": demoData.length + exampleData.length
     })
 
     property var homeData: [homeEntry]
     property var demoData: [rainCatcher, brickBreaker]
-    property var exampleData: [scalingExamples, storageExamples]
+    property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples]
     property var appdemosData: [taskList]
     property var appExampleData: [themeExamples]
 
@@ -49,7 +51,9 @@ Item {
         "appexamples": "<h2>App Examples</h2><p>Focused examples of single app features.</p>",
         "demos": "<h2>Game Demos</h2><p>Complete small games. Each is one scene, a few QML files and no native code: "
                  + "start with <a href=\"game://raincatcher\">Rain Catcher</a> if you are new to Nimbo.</p>",
-        "examples": "<h2>Game Examples</h2><p>Short examples, each showing one part of the engine on its own.</p>",
+        "examples": "<h2>Game Examples</h2><p>Short examples, each showing one part of the engine on its own. "
+                    + "For physics, begin with <a href=\"game://physics\">Physics Bodies and Shapes</a>, "
+                    + "then try the <a href=\"game://joints\">Physics Joints</a>.</p>",
         "tutorials": "<h2>Tutorials</h2><p>Step by step from an empty folder to a running game:</p>"
                      + "<ul><li><a href=\"getting-started.html\">Getting started with Nimbo</a></li>"
                      + "<li><a href=\"gamewindow-and-scenes.html\">Game window, scenes and content scaling</a></li>"
@@ -151,6 +155,172 @@ Item {
                                + "everything is as you left it. The counter is stored with <i>settings.setValue()</i>, "
                                + "the switches are the window's own <i>soundEnabled</i>, <i>musicEnabled</i> and <i>particlesEnabled</i>.</p>",
                 "imageSource": imagePath + "settings.png"
+            }
+        ]
+    })
+
+    // Every physics example is a game window with an 800 x 600 letterboxed
+    // scene that its world fills, and Box2D's debug drawing switched with D.
+    // The Box2D folder's examples share that frame (common/ExampleWindow.qml),
+    // so their groups have the folder above them as theirs.
+    readonly property var physicsShapesExamples: ({
+        "type": "example",
+        "title": "Physics Bodies and Shapes",
+        "image": imagePath + "physicsshapes.png",
+        "mainDirectory": exampleAndDemoPath + "examples/PhysicsShapes/",
+        "xmainQmlFile": "Main.qml",
+        "docLink": "physics.html",
+        "content": "<p>Nimbo brings the Box2D physics engine to QML: a <i>World</i> steps the simulation with the game loop, "
+                   + "a <i>Body</i> moves the item it is attached to, and the body's fixtures (<i>Box</i>, <i>Circle</i>, "
+                   + "<i>Polygon</i>, <i>Edge</i> and <i>Chain</i>) give it its shape, density, friction and bounce. "
+                   + "Sizes and positions are plain pixels; the world converts them to meters with <i>pixelsPerMeter</i>.</p>",
+        "examples": [
+            {
+                "title": "Physics Shapes",
+                "mainDirectory": exampleAndDemoPath + "examples/PhysicsShapes/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "physics.html#bodies-and-fixtures",
+                "description": "<p>Boxes, balls and triangles rain onto a ground box, a ramp made of one <i>Edge</i> and a line of hills "
+                               + "made of one <i>Chain</i>; a kinematic paddle turns and a kinematic platform goes to and fro. "
+                               + "Each shape counts what it touches from its fixture's <i>beginContact</i> and <i>endContact</i> signals. "
+                               + "Drag a body with the mouse: <i>world.bodyAt()</i> finds it, and its <i>linearVelocity</i> pulls it to the pointer. "
+                               + "<i>D</i> shows how Box2D sees the bodies.</p>",
+                "imageSource": imagePath + "physicsshapes.png"
+            }
+        ]
+    })
+
+    readonly property var jointExamples: ({
+        "type": "example",
+        "title": "Physics Joints",
+        "image": imagePath + "gearjoint.png",
+        "mainDirectory": exampleAndDemoPath + "examples/Box2D/",
+        "xmainQmlFile": "Main.qml",
+        "docLink": "physics-joints.html",
+        "content": "<p>Joints tie two bodies together: a joint item names its <i>bodyA</i> and <i>bodyB</i> and the anchors on them, "
+                   + "in pixels and degrees like everything else. Many joints have a motor or limits that can change while the game runs. "
+                   + "Each example is one short QML file; press <i>D</i> to see the joints Box2D draws for itself.</p>",
+        "examples": [
+            {
+                "title": "Mouse Joint",
+                "mainDirectory": exampleAndDemoPath + "examples/Box2D/MouseJoint/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "physics-joints.html#mouse-joint",
+                "description": "<p>Drag any crate or ball. A press on a dynamic body creates a <i>MouseJoint</i> from a <i>Component</i>, "
+                               + "its <i>target</i> follows the pointer, and the release destroys it again. The pointer is mapped into "
+                               + "the world's item, so dragging works however the window scales the scene.</p>",
+                "imageSource": imagePath + "mousejoint.png"
+            },
+            {
+                "title": "Revolute Joint",
+                "mainDirectory": exampleAndDemoPath + "examples/Box2D/RevoluteJoint/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "physics-joints.html#revolute-joint",
+                "description": "<p>A paddle turns round a hub on a <i>RevoluteJoint</i> with a motor and limits of 60 degrees either way; "
+                               + "a click reverses <i>motorSpeed</i>. Beside it hangs a free pendulum of three links, each on a revolute joint of its own.</p>",
+                "imageSource": imagePath + "revolutejoint.png"
+            },
+            {
+                "title": "Prismatic Joint",
+                "mainDirectory": exampleAndDemoPath + "examples/Box2D/PrismaticJoint/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "physics-joints.html#prismatic-joint",
+                "description": "<p>A lift slides along its shaft on a <i>PrismaticJoint</i> between a lower and an upper translation, "
+                               + "carrying the crates on it. A <i>Timer</i> reads <i>getJointTranslation()</i> and turns the motor round at each end.</p>",
+                "imageSource": imagePath + "prismaticjoint.png"
+            },
+            {
+                "title": "Distance and Rope Joints",
+                "mainDirectory": exampleAndDemoPath + "examples/Box2D/DistanceAndRopeJoints/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "physics-joints.html#distance-joint",
+                "description": "<p>Three weights under a ceiling: on a rigid <i>DistanceJoint</i>, on a springy one (<i>frequencyHz</i> and "
+                               + "<i>dampingRatio</i>), and on a <i>RopeJoint</i> that only keeps its weight within <i>maxLength</i>. "
+                               + "Click to push all three with <i>applyLinearImpulse()</i>.</p>",
+                "imageSource": imagePath + "distanceandropejoints.png"
+            },
+            {
+                "title": "Pulley Joint",
+                "mainDirectory": exampleAndDemoPath + "examples/Box2D/PulleyJoint/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "physics-joints.html#pulley-joint",
+                "description": "<p>Two loads on one rope over two fixed pulleys: a <i>PulleyJoint</i> with two ground anchors. "
+                               + "Click a load to make its fixture denser; after <i>resetMassData()</i> the heavier side goes down. "
+                               + "The rope is two rectangles bound to the loads' positions.</p>",
+                "imageSource": imagePath + "pulleyjoint.png"
+            },
+            {
+                "title": "Gear Joint",
+                "mainDirectory": exampleAndDemoPath + "examples/Box2D/GearJoint/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "physics-joints.html#gear-joint",
+                "description": "<p>A motor turns the small gear; a <i>GearJoint</i> over the two gears' revolute joints turns the big one "
+                               + "at half the speed, and a second gear joint drives a rack along a prismatic joint. Click to reverse the motor.</p>",
+                "imageSource": imagePath + "gearjoint.png"
+            },
+            {
+                "title": "Wheel Joint",
+                "mainDirectory": exampleAndDemoPath + "examples/Box2D/WheelJoint/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "physics-joints.html#wheel-joint",
+                "description": "<p>A car: a chassis on two <i>WheelJoint</i>s whose springs work up and down the screen. "
+                               + "The <i>left</i> and <i>right</i> arrow keys set the rear wheel's <i>motorSpeed</i>; "
+                               + "drive it over the ramp and the block.</p>",
+                "imageSource": imagePath + "wheeljoint.png"
+            },
+            {
+                "title": "Weld Joint",
+                "mainDirectory": exampleAndDemoPath + "examples/Box2D/WeldJoint/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "physics-joints.html#weld-joint",
+                "description": "<p>A bridge of fourteen planks between two pillars, each welded to the next by a <i>WeldJoint</i> "
+                               + "created in <i>Component.onCompleted</i>. The welds are a little soft, so the bridge sags; "
+                               + "click to drop another crate on it.</p>",
+                "imageSource": imagePath + "weldjoint.png"
+            },
+            {
+                "title": "Friction and Motor Joints",
+                "mainDirectory": exampleAndDemoPath + "examples/Box2D/FrictionAndMotorJoints/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "physics-joints.html#motor-joint",
+                "description": "<p>Seen from above, without gravity: eight pucks are held in place by <i>FrictionJoint</i>s to the floor, "
+                               + "and a pusher follows a <i>MotorJoint</i> whose <i>linearOffset</i> and <i>angularOffset</i> a timer moves "
+                               + "round a circle, shoving the pucks aside.</p>",
+                "imageSource": imagePath + "frictionandmotorjoints.png"
+            }
+        ]
+    })
+
+    readonly property var rayCastExamples: ({
+        "type": "example",
+        "title": "Ray Casts and Contacts",
+        "image": imagePath + "raycast.png",
+        "mainDirectory": exampleAndDemoPath + "examples/Box2D/",
+        "xmainQmlFile": "Main.qml",
+        "docLink": "physics-contacts.html",
+        "content": "<p>The world answers questions about what is where, and lets the game take part in collisions: "
+                   + "<i>rayCast()</i> reports every fixture along a line, and the world's <i>preSolve</i> signal hands over each "
+                   + "contact before Box2D resolves it, so the game can switch it off.</p>",
+        "examples": [
+            {
+                "title": "Ray Cast",
+                "mainDirectory": exampleAndDemoPath + "examples/Box2D/RayCast/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "physics-contacts.html#ray-casts",
+                "description": "<p>A laser sweeps round once the world has <i>stepped</i>. A <i>RayCast</i> item's <i>fixtureReported</i> "
+                               + "handler clips <i>maxFraction</i> to each hit, so the last hit reported is the nearest; "
+                               + "the beam stops there and a mark shows the surface normal.</p>",
+                "imageSource": imagePath + "raycast.png"
+            },
+            {
+                "title": "One-Way Platform",
+                "mainDirectory": exampleAndDemoPath + "examples/Box2D/OneWayPlatform/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "physics-contacts.html#pre-solve",
+                "description": "<p>The ball jumps up through the green platforms and lands on top of them. In the world's <i>preSolve</i>, "
+                               + "a contact between ball and platform is disabled while the ball's bottom is still below the platform's top. "
+                               + "<i>Space</i> or a click jumps.</p>",
+                "imageSource": imagePath + "onewayplatform.png"
             }
         ]
     })

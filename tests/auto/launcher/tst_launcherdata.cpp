@@ -30,6 +30,7 @@ private slots:
     void parentDirectoryName_data();
     void parentDirectoryName();
     void entriesPointAtExistingSamples();
+    void physicsExamplesListedOnce();
 
 private:
     QVariant call(const char *function, const QVariant &a, const QVariant &b = QVariant());
@@ -209,11 +210,49 @@ void tst_LauncherData::entriesPointAtExistingSamples()
         }
     }
 
+    // Navigation positions run through the demos, the example groups, then the app demos.
+    const QVariantList positions = demos + examples + appdemos;
     const QVariantMap ids = m_data->property("shortIds").value<QJSValue>().toVariant().toMap();
-    QCOMPARE(ids.size(), 3);
-    QCOMPARE(ids.value(QStringLiteral("raincatcher")).toInt(), 0);
-    QCOMPARE(demos.value(1).toMap().value(QStringLiteral("title")).toString(), QStringLiteral("Brick Breaker"));
-    QCOMPARE(ids.value(QStringLiteral("tasklist")).toInt(), demos.size() + examples.size());
+    const QMap<QString, QString> named{{"raincatcher", "Rain Catcher"}, {"brickbreaker", "Brick Breaker"},
+                                       {"physics", "Physics Bodies and Shapes"}, {"joints", "Physics Joints"},
+                                       {"tasklist", "Task List"}};
+    QCOMPARE(QStringList(ids.keys()), QStringList(named.keys()));
+    for (auto id = named.cbegin(); id != named.cend(); ++id) {
+        const QVariant position = ids.value(id.key());
+        QVERIFY2(position.toInt() >= 0 && position.toInt() < positions.size(), qPrintable(id.key()));
+        QCOMPARE(positions.at(position.toInt()).toMap().value(QStringLiteral("title")).toString(), id.value());
+    }
+}
+
+// The physics examples: one group over the shapes example and the Box2D
+// folder's examples spread over two groups, each listed once, launchable,
+// and with a picture of its own.
+void tst_LauncherData::physicsExamplesListedOnce()
+{
+    const QVariantList examples = m_data->property("exampleData").value<QJSValue>().toVariant().toList();
+    const QString samples = QUrl(m_data->property("exampleAndDemoPath").toUrl()).toLocalFile();
+    QStringList listed;
+    QSet<QString> pictures;
+    for (const QVariant &group : examples) {
+        for (const QVariant &example : group.toMap().value(QStringLiteral("examples")).toList()) {
+            const QVariantMap sub = example.toMap();
+            const QString directory = QUrl(sub.value(QStringLiteral("mainDirectory")).toString()).toLocalFile();
+            if (!directory.startsWith(samples + QStringLiteral("examples/Box2D/"))
+                && directory != samples + QStringLiteral("examples/PhysicsShapes/"))
+                continue;
+            QCOMPARE(sub.value(QStringLiteral("mainQmlFile")).toString(), QStringLiteral("Main.qml"));
+            QVERIFY(!sub.value(QStringLiteral("description")).toString().isEmpty());
+            listed.append(QDir(directory).dirName());
+            pictures.insert(sub.value(QStringLiteral("imageSource")).toString());
+        }
+    }
+    QStringList folders = QDir(samples + QStringLiteral("examples/Box2D")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    folders.removeAll(QStringLiteral("common"));
+    folders.append(QStringLiteral("PhysicsShapes"));
+    listed.sort();
+    folders.sort();
+    QCOMPARE(listed, folders);
+    QCOMPARE(pictures.size(), folders.size());
 }
 
 QTEST_MAIN(tst_LauncherData)

@@ -1,3 +1,5 @@
+#include "box2dbody.h"
+#include "box2dworld.h"
 #include "launcherengine.h"
 #include "launchersettings.h"
 #include "localhttpsserver.h"
@@ -59,6 +61,7 @@ private slots:
     void shareAndFeedback();
     void sourceCodeOpensFolderOutsideKit();
     void sampleOpensInSecondWindowAndClosesOnEscape();
+    void physicsExampleLaunchesFromItsGroupPage();
     void sampleWindowKeepsMovedPosition();
     void launchingOpenSampleChangesNothing();
     void failedSampleLeavesLauncherAsItWas();
@@ -338,6 +341,7 @@ void tst_SampleLauncher::navigationPositions_data()
     QTest::newRow("first game demo") << 0 << "Rain Catcher";
     QTest::newRow("second game demo") << 1 << "Brick Breaker";
     QTest::newRow("first app demo") << -2 << "Task List"; // placed after the examples, below
+    QTest::newRow("last example group") << -3 << "Ray Casts and Contacts"; // likewise
     QTest::newRow("other negative") << -5 << "Rain Catcher";
 }
 
@@ -345,9 +349,10 @@ void tst_SampleLauncher::navigationPositions()
 {
     QFETCH(int, position);
     QFETCH(QString, title);
-    if (position == -2)
+    if (position == -2 || position == -3)
         position = m_window->property("demoModel").value<QJSValue>().property("length").toInt()
-                   + m_window->property("exampleModel").value<QJSValue>().property("length").toInt();
+                   + m_window->property("exampleModel").value<QJSValue>().property("length").toInt()
+                   + (position == -3 ? -1 : 0);
 
     navigate(position);
     QCOMPARE(m_window->property("currentIndex").toInt(), position);
@@ -533,6 +538,91 @@ void tst_SampleLauncher::sampleOpensInSecondWindowAndClosesOnEscape()
     QVERIFY(activate(m_window));
     QTest::keyClick(m_window, Qt::Key_Escape);
     QTRY_COMPARE(quit.count(), 1);
+}
+
+// A physics example from its group's page, reached by its game:// link: it
+// opens in its own window where the launcher keeps samples, its scene
+// scales with that window, D and the mouse work in it, and Escape closes it.
+void tst_SampleLauncher::physicsExampleLaunchesFromItsGroupPage()
+{
+    call(m_window, "openLink", {QStringLiteral("game://joints")});
+    QVERIFY(waitForContent());
+    const QVariantMap shown = object("contentView")->property("activeModel").value<QJSValue>().toVariant().toMap();
+    QCOMPARE(shown.value(QStringLiteral("title")).toString(), QStringLiteral("Physics Joints"));
+
+    auto *page = object("contentView")->property("activeLayer").value<QObject *>()->property("page").value<QQuickItem *>();
+    QQuickItem *launch = nullptr;
+    QList<QQuickItem *> pending{page};
+    while (!pending.isEmpty() && !launch) {
+        QQuickItem *candidate = pending.takeFirst();
+        if (candidate->objectName() == QLatin1String("launchButton")
+            && candidate->parentItem()->property("title").toString() == QLatin1String("Mouse Joint"))
+            launch = candidate;
+        pending.append(candidate->childItems());
+    }
+    QVERIFY(launch);
+    QTRY_VERIFY(launch->parentItem()->parentItem()->opacity() >= 1.0); // the example's fade-in
+    click(launch);
+    QTRY_VERIFY(sampleWindow());
+    QQuickWindow *sample = sampleWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(sample));
+    QCOMPARE(sample->title(), QStringLiteral("Mouse Joint"));
+    QCOMPARE(sample->position(), m_window->position() + QPoint(350, 200));
+    QCOMPARE(sample->property("shutdownAppWithEscapeKeyEnabled").toBool(), false);
+    const QJsonObject properties = lastEvent(QStringLiteral("Started SampleLauncher Sample"))
+                                       .value(QStringLiteral("properties")).toObject();
+    QCOMPARE(properties.value(QStringLiteral("title")).toString(), QStringLiteral("Mouse Joint"));
+    QCOMPARE(properties.value(QStringLiteral("groupName")).toString(), QStringLiteral("Physics Joints"));
+    QCOMPARE(properties.value(QStringLiteral("type")).toString(), QStringLiteral("example"));
+
+    // The 800 x 600 scene letterboxes into the window's content.
+    sample->resize(1200, 700);
+    QTRY_COMPARE(sample->contentItem()->size(), QSizeF(1200, 700));
+    QQuickItem *scene = sample->findChild<QQuickItem *>(QStringLiteral("scene"));
+    QVERIFY(scene);
+    auto *content = sample->property("gameWindow").value<QQuickItem *>();
+    QTRY_COMPARE(scene->property("xScaleForScene").toDouble(),
+                 qMin(content->width() / 800.0, content->height() / 600.0));
+    QVERIFY(scene->property("xScaleForScene").toDouble() > 1.0);
+
+    QVERIFY(activate(sample));
+    const bool drawing = sample->property("debugDrawing").toBool();
+    QTest::keyClick(sample, Qt::Key_D);
+    QTRY_COMPARE(sample->property("debugDrawing").toBool(), !drawing);
+    QTest::keyClick(sample, Qt::Key_D);
+    QTRY_COMPARE(sample->property("debugDrawing").toBool(), drawing);
+
+    // A press on a crate, however far the scene is scaled, takes hold of it.
+    auto *world = sample->property("world").value<Box2DWorld *>();
+    QVERIFY(world);
+    Box2DBody *crate = nullptr;
+    QPointF at;
+    // The bodies come to rest on the floor in real time.
+    QTRY_VERIFY([&] {
+        for (int x = 30; x < 770; x += 5) {
+            at = QPointF(x, 565);
+            crate = world->bodyAt(at);
+            if (crate && crate->bodyType() == Box2DBody::Dynamic)
+                return true;
+        }
+        crate = nullptr;
+        return false;
+    }());
+    QVERIFY(crate);
+    // Its centre, as a point found at its edge might round off it.
+    at = crate->getWorldCenter();
+    QTest::mousePress(sample, Qt::LeftButton, Qt::NoModifier, world->mapToScene(at).toPoint());
+    QVERIFY(sample->property("dragJoint").value<QObject *>());
+    QTest::mouseRelease(sample, Qt::LeftButton, Qt::NoModifier, world->mapToScene(at).toPoint());
+    QVERIFY(!sample->property("dragJoint").value<QObject *>());
+
+    const QString folder = QStringLiteral(NIMBO_BINARY_DIR "/screenshots");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(sample->grabWindow().save(folder + QStringLiteral("/launcher-mousejoint.png")));
+
+    QTest::keyClick(sample, Qt::Key_Escape);
+    QTRY_VERIFY(!sampleWindow());
+    QCOMPARE(object("sampleLoader")->property("source").toUrl(), QUrl());
 }
 
 void tst_SampleLauncher::sampleWindowKeepsMovedPosition()
@@ -784,6 +874,14 @@ void tst_SampleLauncher::screenshots()
     navigate(m_window->property("demoModel").value<QJSValue>().property("length").toInt());
     QTest::qWait(300); // the example items' fade-in
     grab(QStringLiteral("launcher-example.png"));
+    call(m_window, "openLink", {QStringLiteral("game://physics")});
+    QVERIFY(waitForContent());
+    QTest::qWait(300);
+    grab(QStringLiteral("launcher-physics.png"));
+    call(m_window, "openLink", {QStringLiteral("game://joints")});
+    QVERIFY(waitForContent());
+    QTest::qWait(300);
+    grab(QStringLiteral("launcher-joints.png"));
 }
 
 QTEST_MAIN(tst_SampleLauncher)

@@ -6,7 +6,7 @@ import "../common"
 // pendulum of three links.
 ExampleWindow {
     id: root
-    title: "Revolute joint"
+    title: "Revolute Joint"
     hint: "Click to reverse the paddle's motor"
 
     Wall { id: hub; x: 390; y: 290; width: 20; height: 20; color: "#90a4ae" }
@@ -41,7 +41,7 @@ ExampleWindow {
     Crate { x: 560; y: 100; width: 30; height: 30 }
 
     MouseArea {
-        width: root.width; height: root.height
+        anchors.fill: parent
         onClicked: paddleJoint.motorSpeed = -paddleJoint.motorSpeed
     }
 }

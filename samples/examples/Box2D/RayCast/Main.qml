@@ -6,7 +6,7 @@ import "../common"
 // beam stops there with a mark showing the surface normal.
 ExampleWindow {
     id: root
-    title: "Ray cast"
+    title: "Ray Cast"
     hint: "The beam stops at the nearest hit"
 
     world.gravity: Qt.point(0, 0)

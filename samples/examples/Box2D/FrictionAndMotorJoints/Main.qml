@@ -6,7 +6,7 @@ import "../common"
 // the floor, and a pusher driven round a circle by a motor joint.
 ExampleWindow {
     id: root
-    title: "Friction and motor joints"
+    title: "Friction and Motor Joints"
     hint: "The orange pusher follows its motor joint; pucks keep still by friction"
 
     world.gravity: Qt.point(0, 0)

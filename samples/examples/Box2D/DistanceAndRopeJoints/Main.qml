@@ -6,7 +6,7 @@ import "../common"
 // springy one, and on a rope that only stops them going further.
 ExampleWindow {
     id: root
-    title: "Distance and rope joints"
+    title: "Distance and Rope Joints"
     hint: "Rigid, spring and rope; click to push the weights"
 
     Wall { id: ceiling; x: 100; y: 60; width: 600; height: 20; color: "#90a4ae" }
@@ -27,7 +27,7 @@ ExampleWindow {
     RopeJoint { bodyA: ceiling.body; bodyB: weight.body; localAnchorA: Qt.point(520, 20); maxLength: 260 }
 
     MouseArea {
-        width: root.width; height: root.height
+        anchors.fill: parent
         onClicked: {
             var bodies = [rigid.body, spring.body, weight.body]
             for (var i = 0; i < bodies.length; ++i)

@@ -5,7 +5,7 @@ import "../common"
 // Two loads on one rope over two pulleys: the heavier side goes down.
 ExampleWindow {
     id: root
-    title: "Pulley joint"
+    title: "Pulley Joint"
     hint: "Click a load to add weight to it"
 
     Rectangle { x: 245; y: 90; width: 30; height: 30; radius: 15; color: "#90a4ae" }
@@ -38,9 +38,9 @@ ExampleWindow {
     Crate { x: 250; y: 240; width: 20; height: 20; color: "#f06292" }
 
     MouseArea {
-        width: root.width; height: root.height
+        anchors.fill: parent
         onClicked: {
-            var load = mouse.x < root.width / 2 ? left : right
+            var load = mouse.x < width / 2 ? left : right
             load.fixture.density = load.fixture.density * 1.5
             load.body.resetMassData()
         }

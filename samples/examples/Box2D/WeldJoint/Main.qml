@@ -6,7 +6,7 @@ import "../common"
 // a little soft, so it sags under the load.
 ExampleWindow {
     id: root
-    title: "Weld joint"
+    title: "Weld Joint"
     hint: "Click to drop a crate on the bridge"
 
     Wall { id: leftPillar; x: 80; y: 300; width: 40; height: 280 }
@@ -42,7 +42,7 @@ ExampleWindow {
     }
 
     MouseArea {
-        width: root.width; height: root.height
+        anchors.fill: parent
         onClicked: crateComponent.createObject(root.world, { x: mouse.x - 20, y: Math.min(mouse.y, 250) })
     }
 }

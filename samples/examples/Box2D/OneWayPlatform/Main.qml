@@ -7,7 +7,7 @@ import "../common"
 // still below the platform's top.
 ExampleWindow {
     id: root
-    title: "One-way platform"
+    title: "One-Way Platform"
     hint: "Space or click: jump"
 
     Wall { id: low; x: 250; y: 420; width: 300; height: 16; color: "#aed581" }
@@ -36,7 +36,7 @@ ExampleWindow {
 
     Timer { interval: 1600; running: true; repeat: true; onTriggered: root.jump() }
 
-    MouseArea { width: root.width; height: root.height; onClicked: root.jump() }
+    MouseArea { anchors.fill: parent; onClicked: root.jump() }
 
     Shortcut {
         sequence: "Space"

@@ -6,7 +6,7 @@ import "../common"
 // speed and a second gear joint drives a rack along a prismatic joint.
 ExampleWindow {
     id: root
-    title: "Gear joint"
+    title: "Gear Joint"
     hint: "Click to reverse the motor"
 
     world.gravity: Qt.point(0, 0)
@@ -36,7 +36,7 @@ ExampleWindow {
     GearJoint { bodyA: small.body; bodyB: rack.body; joint1: smallAxle; joint2: slide; ratio: 1 / (50 / 32) }
 
     MouseArea {
-        width: root.width; height: root.height
+        anchors.fill: parent
         onClicked: smallAxle.motorSpeed = -smallAxle.motorSpeed
     }
 }

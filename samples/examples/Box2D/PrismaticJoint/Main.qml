@@ -6,7 +6,7 @@ import "../common"
 // what lies on it; the motor turns round at each end.
 ExampleWindow {
     id: root
-    title: "Prismatic joint"
+    title: "Prismatic Joint"
     hint: "The lift's motor turns round at each limit"
 
     Wall { id: shaft; x: 380; y: 100; width: 40; height: 20; color: "#90a4ae" }

@@ -5,7 +5,7 @@ import "../common"
 // A car: a chassis on two sprung wheels, driven by the rear wheel's motor.
 ExampleWindow {
     id: root
-    title: "Wheel joint"
+    title: "Wheel Joint"
     hint: "Left and right arrows drive the car"
 
     Wall { x: 300; y: 540; width: 120; height: 40; rotation: -15 }
@@ -17,6 +17,7 @@ ExampleWindow {
 
     WheelJoint {
         id: rearAxle
+        objectName: "rearAxle"
         bodyA: chassis.body
         bodyB: rearWheel.body
         localAnchorA: Qt.point(22, 52)
@@ -39,18 +40,15 @@ ExampleWindow {
         dampingRatio: 0.7
     }
 
-    Item {
-        focus: true
-        Keys.onPressed: {
-            if (event.key === Qt.Key_Right)
-                rearAxle.motorSpeed = 720
-            else if (event.key === Qt.Key_Left)
-                rearAxle.motorSpeed = -720
-        }
-        Keys.onReleased: {
-            if (!event.isAutoRepeat && (event.key === Qt.Key_Right || event.key === Qt.Key_Left))
-                rearAxle.motorSpeed = 0
-        }
+    onSceneKeyPressed: {
+        if (event.key === Qt.Key_Right)
+            rearAxle.motorSpeed = 720
+        else if (event.key === Qt.Key_Left)
+            rearAxle.motorSpeed = -720
+    }
+    onSceneKeyReleased: {
+        if (!event.isAutoRepeat && (event.key === Qt.Key_Right || event.key === Qt.Key_Left))
+            rearAxle.motorSpeed = 0
     }
 
     Component.onCompleted: rearAxle.motorSpeed = 360

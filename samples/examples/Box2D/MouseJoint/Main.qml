@@ -6,7 +6,7 @@ import "../common"
 // mouse joint that pulls it towards the pointer until release.
 ExampleWindow {
     id: root
-    title: "Mouse joint"
+    title: "Mouse Joint"
     hint: "Drag any crate or ball"
 
     property var dragJoint: null
@@ -26,17 +26,23 @@ ExampleWindow {
     }
 
     MouseArea {
-        width: root.width; height: root.height
+        anchors.fill: parent
+
+        // Where the pointer is in the world, whatever the scene's scale.
+        function worldPoint(mouse) {
+            return mapToItem(root.world, mouse.x, mouse.y)
+        }
+
         onPressed: {
-            var body = root.world.bodyAt(Qt.point(mouse.x, mouse.y))
+            var point = worldPoint(mouse)
+            var body = root.world.bodyAt(point)
             if (!body || body.bodyType !== Body.Dynamic)
                 return
-            root.dragJoint = mouseJointComponent.createObject(root.world,
-                { target: Qt.point(mouse.x, mouse.y), bodyB: body })
+            root.dragJoint = mouseJointComponent.createObject(root.world, { target: point, bodyB: body })
         }
         onPositionChanged: {
             if (root.dragJoint)
-                root.dragJoint.target = Qt.point(mouse.x, mouse.y)
+                root.dragJoint.target = worldPoint(mouse)
         }
         onReleased: {
             if (root.dragJoint)

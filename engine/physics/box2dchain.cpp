@@ -137,11 +137,11 @@ int Box2DChain::segmentIndex(b2Fixture *fixture, int childIndex)
 {
     if (!fixture || !isMirror(fixture))
         return childIndex;
-    const auto *chain = static_cast<const b2ChainShape *>(fixture->GetShape());
-    const int segments = chain->GetChildCount();
+    const auto *chain = reinterpret_cast<const Box2DChain *>(fixture->GetUserData().pointer);
+    const int segments = fixture->GetShape()->GetChildCount();
     // An open chain's reversed segments simply count down; a loop's reversed
     // vertex list also moves its closing segment to the end.
-    if (segments == chain->m_count - 1)
+    if (!chain->m_loop)
         return segments - 1 - childIndex;
     return (2 * segments - 2 - childIndex) % segments;
 }

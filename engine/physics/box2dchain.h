@@ -14,7 +14,9 @@
 // holding one side with its smoothing. Where a polygon's centre lies past a
 // corner, the side it is on is decided per segment from both neighbours,
 // and the contact of the other side is switched off before it is solved;
-// without that, a body resting across a corner is pushed through it.
+// without that, a body resting across a corner is pushed through it. QML
+// still sees one fixture: one contact pair per touch, one ray hit, one
+// outline, and segments numbered along the points as given.
 class Box2DChain : public Box2DFixture
 {
     Q_OBJECT

@@ -80,8 +80,6 @@ void DebugDraw::DrawPoint(const b2Vec2 &p, float size, const b2Color &color)
 {
     const QPointF c = toPixels(p);
     const qreal h = size / 2.0;
-    if (drawnBefore({c, QPointF(size, size)}, color))
-        return;
     addNode({c + QPointF(-h, -h), c + QPointF(h, -h), c + QPointF(h, h), c + QPointF(-h, h)},
             QSGGeometry::DrawTriangleFan, toQColor(color));
 }

@@ -39,8 +39,8 @@ private:
                              QSGNode *parent = nullptr);
 
     // Whether the same outline was drawn before in this repaint: a chain's
-    // mirror fixture repeats its chain's segments (backwards), vertices and
-    // bounding boxes, which are drawn once.
+    // mirror fixture repeats its chain's segments (backwards) and bounding
+    // boxes, which are drawn once.
     bool drawnBefore(QVector<QPointF> points, const b2Color &color);
 
     static QColor toQColor(const b2Color &color);

@@ -146,13 +146,13 @@ int Box2DChain::segmentIndex(b2Fixture *fixture, int childIndex)
     return (2 * segments - 2 - childIndex) % segments;
 }
 
-void Box2DChain::disableOtherSideContact(b2Contact *contact)
+bool Box2DChain::disableOtherSideContact(b2Contact *contact)
 {
     b2Fixture *chainFixture = contact->GetFixtureA();
     b2Fixture *other = contact->GetFixtureB();
     // Box2D always puts the chain first in its chain contacts.
     if (chainFixture->GetType() != b2Shape::e_chain || other->GetType() != b2Shape::e_polygon)
-        return;
+        return false;
     b2EdgeShape edge;
     static_cast<b2ChainShape *>(chainFixture->GetShape())->GetChildEdge(&edge, contact->GetChildIndexA());
     const b2Transform relative = b2MulT(chainFixture->GetBody()->GetTransform(),
@@ -163,4 +163,5 @@ void Box2DChain::disableOtherSideContact(b2Contact *contact)
         : inFrontOfSegment(edge.m_vertex0, edge.m_vertex1, edge.m_vertex2, edge.m_vertex3, centre);
     if (!held)
         contact->SetEnabled(false);
+    return !held;
 }

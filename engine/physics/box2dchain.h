@@ -38,8 +38,9 @@ public:
     void setNextVertex(const QPointF &vertex);
 
     // Switches off a chain's contact with a polygon that lies on the chain
-    // side the contact's Box2D chain does not hold (called before solving).
-    static void disableOtherSideContact(b2Contact *contact);
+    // side the contact's Box2D chain does not hold (called before solving);
+    // true when it did.
+    static bool disableOtherSideContact(b2Contact *contact);
     // The segment of the QML chain that a Box2D fixture's child stands for:
     // the mirror fixture numbers its segments backwards.
     static int segmentIndex(b2Fixture *fixture, int childIndex);

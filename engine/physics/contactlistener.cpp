@@ -65,7 +65,10 @@ void ContactListener::EndContact(b2Contact *contact)
 
 void ContactListener::PreSolve(b2Contact *contact, const b2Manifold *)
 {
-    Box2DChain::disableOtherSideContact(contact);
+    // The other side's contact is not solved and, as Box2D never reports it
+    // after solving either, QML does not see it here.
+    if (Box2DChain::disableOtherSideContact(contact))
+        return;
     m_contact.setContact(contact);
     emit m_world->preSolve(&m_contact);
 }

@@ -110,7 +110,15 @@ void tst_Box2DChain::holdsBodiesOnEitherSide()
     QFETCH(double, rotation);
     QScopedPointer<QObject> root(m_physics.create(scene(chain, dropped)));
     QVERIFY(root);
-    stepWorld(findNamed<Box2DWorld>(root.data(), "world"), 240);
+    auto *world = findNamed<Box2DWorld>(root.data(), "world");
+    // Contacts of the side that does not hold the body are never solved,
+    // and so never handed to QML.
+    int disabledSeen = 0;
+    connect(world, &Box2DWorld::preSolve, this, [&](Box2DContact *contact) {
+        disabledSeen += contact->isEnabled() ? 0 : 1;
+    });
+    stepWorld(world, 240);
+    QCOMPARE(disabledSeen, 0);
     auto *item = findNamed<QQuickItem>(root.data(), "item");
     const b2Body *body = findNamed<Box2DBody>(root.data(), "body")->body();
     QVERIFY2(body->GetLinearVelocity().Length() < 0.05f, qPrintable(QString::number(item->y())));
@@ -119,7 +127,7 @@ void tst_Box2DChain::holdsBodiesOnEitherSide()
         QVERIFY2(qAbs(item->rotation() - rotation) < 0.5, qPrintable(QString::number(item->rotation())));
     } else {
         // It tips onto the slope on its side of the peak and stays above.
-        const QPointF centre = findNamed<Box2DWorld>(root.data(), "world")->toPixels(body->GetWorldCenter());
+        const QPointF centre = world->toPixels(body->GetWorldCenter());
         QVERIFY2(centre.y() > 160 && centre.y() < 190 && centre.x() > 200,
                  qPrintable(QString("(%1, %2)").arg(centre.x()).arg(centre.y())));
     }
@@ -206,8 +214,7 @@ void tst_Box2DChain::segmentIndexFollowsThePoints()
     auto *chainFixture = findNamed<Box2DFixture>(root.data(), "chain");
     QSet<int> seen;
     connect(world, &Box2DWorld::preSolve, this, [&](Box2DContact *contact) {
-        if (contact->isEnabled())
-            seen.insert(contact->fixtureA() == chainFixture ? contact->childIndexA() : contact->childIndexB());
+        seen.insert(contact->fixtureA() == chainFixture ? contact->childIndexA() : contact->childIndexB());
     });
     stepWorld(world, 120);
     QVERIFY2(seen == QSet<int>{segment}, qPrintable(QString::number(seen.values().value(0, -1))));

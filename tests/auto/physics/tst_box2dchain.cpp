@@ -68,6 +68,7 @@ private slots:
     void holdsBodiesOnEitherSide();
     void onePairOfSignalsPerTouch_data();
     void onePairOfSignalsPerTouch();
+    void touchKnownBeforeEventsWereOnEndsOnce();
     void segmentIndexFollowsThePoints_data();
     void segmentIndexFollowsThePoints();
     void rayHitsOnceFromEitherSide();
@@ -185,6 +186,27 @@ void tst_Box2DChain::onePairOfSignalsPerTouch()
     QCOMPARE(begin.first().first().value<Box2DFixture *>(), other);
     QVERIFY(stepsTouching > 0);
     QCOMPARE(changedMost, 1);
+}
+
+void tst_Box2DChain::touchKnownBeforeEventsWereOnEndsOnce()
+{
+    // Resting across a vertex, on two segments, while contact events are
+    // switched off and on again; then lifted off.
+    QScopedPointer<QObject> root(m_physics.create(
+        scene("vertices: " + points({{0, 200}, {100, 200}, {200, 200}}), boxItem(90, 170, 20, 20))));
+    QVERIFY(root);
+    auto *world = findNamed<Box2DWorld>(root.data(), "world");
+    stepWorld(world, 60);
+    int touching = 0;
+    for (b2Contact *contact = world->world().GetContactList(); contact; contact = contact->GetNext())
+        touching += contact->IsTouching() ? 1 : 0;
+    QCOMPARE(touching, 2);
+    world->setEnableContactEvents(false);
+    world->setEnableContactEvents(true);
+    QSignalSpy end(findNamed<Box2DFixture>(root.data(), "chain"), &Box2DFixture::endContact);
+    findNamed<Box2DBody>(root.data(), "body")->body()->SetLinearVelocity(b2Vec2(0.0f, 5.0f));
+    stepWorld(world, 10);
+    QCOMPARE(end.count(), 1);
 }
 
 void tst_Box2DChain::segmentIndexFollowsThePoints_data()

@@ -20,7 +20,7 @@ Box2DFixture::~Box2DFixture()
     // The Box2D fixture goes with its object, so that no contact signal or
     // drawing reaches a fixture that no longer exists.
     if (m_fixture && m_body && m_body->body()) {
-        m_body->body()->DestroyFixture(m_fixture);
+        destroyFixtures();
         m_body->ensureDynamicMass();
         m_body->world()->removeContactEventsOf(this);
     }
@@ -53,6 +53,8 @@ void Box2DFixture::setDensity(float density)
     // The body's mass follows at its next resetMassData() or rebuild.
     if (m_fixture)
         m_fixture->SetDensity(stored);
+    if (m_mirrorFixture)
+        m_mirrorFixture->SetDensity(stored);
     emit densityChanged();
 }
 
@@ -63,6 +65,8 @@ void Box2DFixture::setFriction(float friction)
     m_fixtureDef.friction = friction;
     if (m_fixture)
         m_fixture->SetFriction(friction);
+    if (m_mirrorFixture)
+        m_mirrorFixture->SetFriction(friction);
     emit frictionChanged();
 }
 
@@ -73,6 +77,8 @@ void Box2DFixture::setRestitution(float restitution)
     m_fixtureDef.restitution = restitution;
     if (m_fixture)
         m_fixture->SetRestitution(restitution);
+    if (m_mirrorFixture)
+        m_mirrorFixture->SetRestitution(restitution);
     emit restitutionChanged();
 }
 
@@ -83,6 +89,8 @@ void Box2DFixture::setSensor(bool sensor)
     m_fixtureDef.isSensor = sensor;
     if (m_fixture)
         m_fixture->SetSensor(sensor);
+    if (m_mirrorFixture)
+        m_mirrorFixture->SetSensor(sensor);
     emit sensorChanged();
 }
 
@@ -117,6 +125,8 @@ void Box2DFixture::applyFilter()
 {
     if (m_fixture)
         m_fixture->SetFilterData(m_fixtureDef.filter);
+    if (m_mirrorFixture)
+        m_mirrorFixture->SetFilterData(m_fixtureDef.filter);
 }
 
 void Box2DFixture::createFixture(Box2DBody *body)
@@ -129,6 +139,12 @@ void Box2DFixture::createFixture(Box2DBody *body)
     m_fixture = body->body()->CreateFixture(&m_fixtureDef);
     m_fixtureDef.shape = nullptr;
     delete shape;
+    if (b2Shape *mirror = createMirrorShape()) {
+        m_fixtureDef.shape = mirror;
+        m_mirrorFixture = body->body()->CreateFixture(&m_fixtureDef);
+        m_fixtureDef.shape = nullptr;
+        delete mirror;
+    }
     body->ensureDynamicMass();
 }
 
@@ -136,12 +152,25 @@ void Box2DFixture::recreateFixture()
 {
     if (!m_body || !m_body->body())
         return;
-    if (m_fixture) {
-        m_body->body()->DestroyFixture(m_fixture);
-        m_fixture = nullptr;
-    }
+    if (m_fixture)
+        destroyFixtures();
     createFixture(m_body);
     m_body->ensureDynamicMass();
+}
+
+void Box2DFixture::destroyFixtures()
+{
+    if (m_mirrorFixture)
+        m_body->body()->DestroyFixture(m_mirrorFixture);
+    m_body->body()->DestroyFixture(m_fixture);
+    m_fixture = nullptr;
+    m_mirrorFixture = nullptr;
+}
+
+bool Box2DFixture::isMirror(b2Fixture *fixture)
+{
+    auto *box2dFixture = reinterpret_cast<Box2DFixture *>(fixture->GetUserData().pointer);
+    return box2dFixture && box2dFixture->m_mirrorFixture == fixture;
 }
 
 void Box2DFixture::connectNotify(const QMetaMethod &signal)
@@ -168,5 +197,6 @@ void Box2DFixture::countContactChangedReceivers(int change)
 void Box2DFixture::forgetBody()
 {
     m_fixture = nullptr;
+    m_mirrorFixture = nullptr;
     m_body = nullptr;
 }

@@ -64,8 +64,14 @@ public:
     void createFixture(Box2DBody *body);
     void recreateFixture();
     b2Fixture *fixture() const { return m_fixture; }
+    // A second Box2D fixture with the same settings that some kinds need to
+    // behave as one shape (a chain's other side); null for the others.
+    b2Fixture *mirrorFixture() const { return m_mirrorFixture; }
+    // Box2D fixtures that ray casts and debug drawing pass over, as their
+    // own fixture already stands for the shape.
+    static bool isMirror(b2Fixture *fixture);
     // Box2D destroyed the fixture on its own (body or world went away).
-    void forgetFixture() { m_fixture = nullptr; }
+    void forgetFixture() { m_fixture = nullptr; m_mirrorFixture = nullptr; }
     void forgetBody();
     // The world emits contactChanged for every touching pair after every
     // step; it skips the emission for fixtures that nobody listens to.
@@ -91,6 +97,9 @@ protected:
     // A new shape in meters from the current properties, or null (after a
     // warning) when they describe none.
     virtual b2Shape *createShape() = 0;
+    // The shape of the mirror fixture, built after createShape(); null when
+    // the kind needs none.
+    virtual b2Shape *createMirrorShape() { return nullptr; }
     // The world whose scale converts this fixture's pixels.
     Box2DWorld *world() const;
     void applyFilter();
@@ -98,8 +107,10 @@ protected:
 private:
     float pixelsPerMeterSquared() const;
     void countContactChangedReceivers(int change);
+    void destroyFixtures();
 
     b2Fixture *m_fixture = nullptr;
+    b2Fixture *m_mirrorFixture = nullptr;
     b2FixtureDef m_fixtureDef;
     Box2DBody *m_body = nullptr;
     // Counted through connectNotify/disconnectNotify (asking Qt there would

@@ -1,6 +1,7 @@
 #include "box2dworld.h"
 
 #include "box2dbody.h"
+#include "box2dchain.h"
 #include "box2dfixture.h"
 #include "box2djoint.h"
 #include "box2dprofile.h"
@@ -9,6 +10,7 @@
 #include "nimboscheduler.h"
 
 #include <QElapsedTimer>
+#include <QSet>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -17,10 +19,20 @@ namespace {
 // Null while the start-up world is current.
 Box2DWorld *s_currentWorld = nullptr;
 
-// Box2D calls its contact listener unconditionally; this one hears nothing.
+// Box2D calls its contact listener unconditionally; this one reports
+// nothing, but still gives each chain contact to the side that holds it.
 // (Helper bodies without a Box2DBody, such as a mouse joint's ground, are
 // skipped wherever the world walks its bodies.)
-b2ContactListener s_silentContactListener;
+class SilentContactListener : public b2ContactListener
+{
+public:
+    void PreSolve(b2Contact *contact, const b2Manifold *) override
+    {
+        Box2DChain::disableOtherSideContact(contact);
+    }
+};
+
+SilentContactListener s_silentContactListener;
 
 Box2DBody *toBox2DBody(b2Body *body)
 {
@@ -47,6 +59,10 @@ public:
     {
         auto *proxy = static_cast<b2FixtureProxy *>(m_broadPhase.GetUserData(proxyId));
         b2Fixture *fixture = proxy->fixture;
+        // Box2D's chains are hit from both sides; the mirror would report the
+        // same hit again.
+        if (Box2DFixture::isMirror(fixture))
+            return input.maxFraction;
         b2RayCastOutput output;
         if (!fixture->RayCast(&output, input, proxy->childIndex))
             return input.maxFraction;
@@ -302,11 +318,20 @@ void Box2DWorld::emitContactChanged()
 {
     if (!Box2DFixture::anyContactChangedReceivers())
         return;
+    // A chain may touch a fixture with several segments and with both of its
+    // sides; the pair hears of it once.
+    QSet<QPair<Box2DFixture *, Box2DFixture *>> chainPairs;
     for (b2Contact *contact = m_world.GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching())
             continue;
         Box2DFixture *fixtureA = toBox2DFixture(contact->GetFixtureA());
         Box2DFixture *fixtureB = toBox2DFixture(contact->GetFixtureB());
+        if (contact->GetFixtureA()->GetType() == b2Shape::e_chain) {
+            const QPair<Box2DFixture *, Box2DFixture *> pair(fixtureA, fixtureB);
+            if (chainPairs.contains(pair))
+                continue;
+            chainPairs.insert(pair);
+        }
         if (fixtureA->hasContactChangedReceivers())
             emit fixtureA->contactChanged(fixtureB);
         if (fixtureB->hasContactChangedReceivers())

@@ -1,5 +1,6 @@
 #include "contactlistener.h"
 
+#include "box2dchain.h"
 #include "box2dfixture.h"
 #include "box2dworld.h"
 
@@ -19,10 +20,24 @@ ContactListener::ContactListener(Box2DWorld *world)
 {
     // Owned here; QML only borrows it during a signal.
     QQmlEngine::setObjectOwnership(&m_contact, QQmlEngine::CppOwnership);
+    // Pairs already touching end once, though their beginning went unheard.
+    for (b2Contact *contact = world->world().GetContactList(); contact; contact = contact->GetNext()) {
+        if (contact->IsTouching())
+            ++m_touching[pairOf(contact)];
+    }
+}
+
+ContactListener::FixturePair ContactListener::pairOf(b2Contact *contact)
+{
+    Box2DFixture *a = toBox2DFixture(contact->GetFixtureA());
+    Box2DFixture *b = toBox2DFixture(contact->GetFixtureB());
+    return a < b ? FixturePair(a, b) : FixturePair(b, a);
 }
 
 void ContactListener::BeginContact(b2Contact *contact)
 {
+    if (++m_touching[pairOf(contact)] > 1)
+        return;
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
     Event event;
@@ -36,6 +51,11 @@ void ContactListener::BeginContact(b2Contact *contact)
 
 void ContactListener::EndContact(b2Contact *contact)
 {
+    const auto touching = m_touching.find(pairOf(contact));
+    if (touching != m_touching.end() && --touching.value() > 0)
+        return;
+    if (touching != m_touching.end())
+        m_touching.erase(touching);
     Event event;
     event.type = Event::End;
     event.fixtureA = toBox2DFixture(contact->GetFixtureA());
@@ -45,6 +65,10 @@ void ContactListener::EndContact(b2Contact *contact)
 
 void ContactListener::PreSolve(b2Contact *contact, const b2Manifold *)
 {
+    // The other side's contact is not solved and, as Box2D never reports it
+    // after solving either, QML does not see it here.
+    if (Box2DChain::disableOtherSideContact(contact))
+        return;
     m_contact.setContact(contact);
     emit m_world->preSolve(&m_contact);
 }
@@ -65,5 +89,11 @@ void ContactListener::removeEventsOf(Box2DFixture *fixture)
             event.fixtureA = nullptr;
             event.fixtureB = nullptr;
         }
+    }
+    for (auto it = m_touching.begin(); it != m_touching.end();) {
+        if (it.key().first == fixture || it.key().second == fixture)
+            it = m_touching.erase(it);
+        else
+            ++it;
     }
 }

@@ -5,13 +5,17 @@
 
 #include "box2dcontact.h"
 
+#include <QHash>
+#include <QPair>
 #include <QVector>
 
 class Box2DFixture;
 class Box2DWorld;
 
 // Box2D reports contacts while its world is locked inside Step; the world
-// queues them here and emits them once the step is over.
+// queues them here and emits them once the step is over. QML hears of a pair
+// of fixtures once when they start touching and once when they stop, though
+// Box2D may keep several contacts between them (chain segments and sides).
 class ContactListener : public b2ContactListener
 {
 public:
@@ -38,7 +42,12 @@ public:
     void removeEventsOf(Box2DFixture *fixture);
 
 private:
+    using FixturePair = QPair<Box2DFixture *, Box2DFixture *>;
+    static FixturePair pairOf(b2Contact *contact);
+
     QVector<Event> m_events;
+    // Touching Box2D contacts per pair of fixtures, the lower address first.
+    QHash<FixturePair, int> m_touching;
     Box2DWorld *m_world;
     // Handed to every preSolve and postSolve; valid only during the signal.
     Box2DContact m_contact;

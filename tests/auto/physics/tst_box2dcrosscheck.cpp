@@ -4,6 +4,7 @@
 
 #include <QScopedPointer>
 #include <QtMath>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -33,8 +34,8 @@ QVector<BodySpec> scene()
     return specs;
 }
 
-// A valley with walls, running clockwise on screen so that its solid
-// side faces the bodies.
+// A valley with walls. Chains are solid on both sides, so the way it runs
+// on screen does not matter.
 const QVector<QPointF> floorVertices = {{660, 0}, {660, 420}, {320, 520}, {-20, 420}, {-20, 0}};
 
 // The conversion rules, written out once more on purpose.
@@ -89,21 +90,79 @@ QByteArray qmlScene()
     return qml;
 }
 
-std::unique_ptr<b2World> plainWorld(const QVector<BodySpec> &specs, QVector<b2Body *> &bodies)
+bool inFront(const b2Vec2 &from, const b2Vec2 &to, const b2Vec2 &point)
+{
+    b2Vec2 direction = to - from;
+    direction.Normalize();
+    return b2Dot(b2Vec2(direction.y, -direction.x), point - from) >= 0.0f;
+}
+
+// The side rule of a chain solid on both sides, written out once more.
+bool inFrontOfSegment(const b2Vec2 &v0, const b2Vec2 &v1, const b2Vec2 &v2, const b2Vec2 &v3,
+                      const b2Vec2 &point)
+{
+    const bool f0 = inFront(v0, v1, point);
+    const bool f1 = inFront(v1, v2, point);
+    const bool f2 = inFront(v2, v3, point);
+    const bool convex1 = b2Cross(v1 - v0, v2 - v1) >= 0.0f;
+    const bool convex2 = b2Cross(v2 - v1, v3 - v2) > 0.0f;
+    if (convex1 && convex2)
+        return f0 || f1 || f2;
+    if (convex1)
+        return f0 || (f1 && f2);
+    if (convex2)
+        return f2 || (f0 && f1);
+    return f0 && f1 && f2;
+}
+
+// The floor is two one-sided chains, the second reversed; each contact of a
+// polygon goes to the side its centre is on.
+class SideListener : public b2ContactListener
+{
+public:
+    b2Fixture *mirror = nullptr;
+
+    void PreSolve(b2Contact *contact, const b2Manifold *) override
+    {
+        b2Fixture *chain = contact->GetFixtureA();
+        b2Fixture *other = contact->GetFixtureB();
+        if (chain->GetType() != b2Shape::e_chain || other->GetType() != b2Shape::e_polygon)
+            return;
+        b2EdgeShape e;
+        static_cast<b2ChainShape *>(chain->GetShape())->GetChildEdge(&e, contact->GetChildIndexA());
+        const b2Vec2 centre = b2Mul(b2MulT(chain->GetBody()->GetTransform(), other->GetBody()->GetTransform()),
+                                    static_cast<b2PolygonShape *>(other->GetShape())->m_centroid);
+        const bool held = chain == mirror
+            ? !inFrontOfSegment(e.m_vertex3, e.m_vertex2, e.m_vertex1, e.m_vertex0, centre)
+            : inFrontOfSegment(e.m_vertex0, e.m_vertex1, e.m_vertex2, e.m_vertex3, centre);
+        if (!held)
+            contact->SetEnabled(false);
+    }
+};
+
+std::unique_ptr<b2World> plainWorld(const QVector<BodySpec> &specs, QVector<b2Body *> &bodies,
+                                    SideListener *listener)
 {
     auto world = std::make_unique<b2World>(b2Vec2(0.0f, -10.0f));
+    world->SetContactListener(listener);
     b2BodyDef floorDef;
     b2Body *floor = world->CreateBody(&floorDef);
     QVector<b2Vec2> chain;
     for (const QPointF &v : floorVertices)
         chain.append(meters(v.x(), v.y()));
+    const b2Vec2 prev = 2.0f * chain.first() - chain.at(1);
+    const b2Vec2 next = 2.0f * chain.last() - chain.at(chain.size() - 2);
     b2ChainShape chainShape;
-    chainShape.CreateChain(chain.constData(), chain.size(), 2.0f * chain.first() - chain.at(1),
-                           2.0f * chain.last() - chain.at(chain.size() - 2));
+    chainShape.CreateChain(chain.constData(), chain.size(), prev, next);
     b2FixtureDef floorFixture;
     floorFixture.shape = &chainShape;
     floorFixture.friction = 0.2f;
     floor->CreateFixture(&floorFixture);
+    std::reverse(chain.begin(), chain.end());
+    b2ChainShape mirrorShape;
+    mirrorShape.CreateChain(chain.constData(), chain.size(), next, prev);
+    floorFixture.shape = &mirrorShape;
+    listener->mirror = floor->CreateFixture(&floorFixture);
 
     for (const BodySpec &spec : specs) {
         b2BodyDef def;
@@ -175,7 +234,8 @@ void tst_Box2DCrossCheck::matchesPlainBox2D()
     QCOMPARE(world->world().GetBodyCount(), bodyCount + 1);
 
     QVector<b2Body *> plainBodies;
-    std::unique_ptr<b2World> plain = plainWorld(specs, plainBodies);
+    SideListener listener;
+    std::unique_ptr<b2World> plain = plainWorld(specs, plainBodies, &listener);
 
     for (int i = 0; i < steps; ++i) {
         world->step(1.0f / 60.0f);

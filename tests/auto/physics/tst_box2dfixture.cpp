@@ -293,10 +293,8 @@ void tst_Box2DFixture::edgeIsTwoSided()
 
 void tst_Box2DFixture::openChainHoldsBodies()
 {
-    // Box2D 2.4 chains collide on their right-hand side (in Box2D's frame):
-    // a floor runs from right to left on screen. Unset ghost vertices make
-    // its ends behave like a plain chain's, so a box resting near the end
-    // stays there.
+    // Unset ghost vertices make a chain's ends behave like a plain chain's,
+    // so a box resting near the end stays there.
     QScopedPointer<QObject> root(m_physics.create(
         "World { objectName: 'world'\n"
         "  Body { Chain { vertices: [Qt.point(200, 100), Qt.point(100, 100), Qt.point(0, 100)] } }\n"

@@ -94,7 +94,7 @@ void Box2DFixture::setSensor(bool sensor)
     emit sensorChanged();
 }
 
-void Box2DFixture::setCategories(CategoryFlags categories)
+void Box2DFixture::setCategories(int categories)
 {
     if (m_fixtureDef.filter.categoryBits == uint16(categories))
         return;
@@ -103,7 +103,7 @@ void Box2DFixture::setCategories(CategoryFlags categories)
     emit categoriesChanged();
 }
 
-void Box2DFixture::setCollidesWith(CategoryFlags collidesWith)
+void Box2DFixture::setCollidesWith(int collidesWith)
 {
     if (m_fixtureDef.filter.maskBits == uint16(collidesWith))
         return;

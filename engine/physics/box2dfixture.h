@@ -18,8 +18,11 @@ class Box2DFixture : public QObject
     Q_PROPERTY(float friction READ friction WRITE setFriction NOTIFY frictionChanged)
     Q_PROPERTY(float restitution READ restitution WRITE setRestitution NOTIFY restitutionChanged)
     Q_PROPERTY(bool sensor READ isSensor WRITE setSensor NOTIFY sensorChanged)
-    Q_PROPERTY(CategoryFlags categories READ categories WRITE setCategories NOTIFY categoriesChanged)
-    Q_PROPERTY(CategoryFlags collidesWith READ collidesWith WRITE setCollidesWith NOTIFY collidesWithChanged)
+    // Bit sets of CategoryFlag values. Plain ints, because Qt 5.15's QML
+    // compiler keeps only the last enumerator of an OR written for a
+    // flags-typed property ("Category1 | Category3" would read as Category3).
+    Q_PROPERTY(int categories READ categories WRITE setCategories NOTIFY categoriesChanged)
+    Q_PROPERTY(int collidesWith READ collidesWith WRITE setCollidesWith NOTIFY collidesWithChanged)
     Q_PROPERTY(int groupIndex READ groupIndex WRITE setGroupIndex NOTIFY groupIndexChanged)
 
 public:
@@ -30,8 +33,7 @@ public:
         Category13 = 0x1000, Category14 = 0x2000, Category15 = 0x4000, Category16 = 0x8000,
         All = 0xFFFF, None = 0x0000
     };
-    Q_DECLARE_FLAGS(CategoryFlags, CategoryFlag)
-    Q_FLAG(CategoryFlags)
+    Q_ENUM(CategoryFlag)
 
     explicit Box2DFixture(QObject *parent = nullptr);
     ~Box2DFixture() override;
@@ -49,11 +51,11 @@ public:
     bool isSensor() const { return m_fixtureDef.isSensor; }
     void setSensor(bool sensor);
 
-    CategoryFlags categories() const { return CategoryFlags(m_fixtureDef.filter.categoryBits); }
-    void setCategories(CategoryFlags categories);
+    int categories() const { return m_fixtureDef.filter.categoryBits; }
+    void setCategories(int categories);
 
-    CategoryFlags collidesWith() const { return CategoryFlags(m_fixtureDef.filter.maskBits); }
-    void setCollidesWith(CategoryFlags collidesWith);
+    int collidesWith() const { return m_fixtureDef.filter.maskBits; }
+    void setCollidesWith(int collidesWith);
 
     int groupIndex() const { return m_fixtureDef.filter.groupIndex; }
     void setGroupIndex(int groupIndex);
@@ -118,7 +120,5 @@ private:
     int m_contactChangedReceivers = 0;
     static int s_fixturesWithContactChangedReceivers;
 };
-
-Q_DECLARE_OPERATORS_FOR_FLAGS(Box2DFixture::CategoryFlags)
 
 #endif // BOX2DFIXTURE_H

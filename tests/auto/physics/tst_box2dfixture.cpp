@@ -53,8 +53,8 @@ void tst_Box2DFixture::defaults()
     QCOMPARE(box.restitution(), 0.0f);
     QCOMPARE(box.density(), 0.0f);
     QCOMPARE(box.isSensor(), false);
-    QCOMPARE(box.categories(), Box2DFixture::CategoryFlags(Box2DFixture::Category1));
-    QCOMPARE(box.collidesWith(), Box2DFixture::CategoryFlags(Box2DFixture::All));
+    QCOMPARE(box.categories(), int(Box2DFixture::Category1));
+    QCOMPARE(box.collidesWith(), int(Box2DFixture::All));
     QCOMPARE(box.groupIndex(), 0);
     QCOMPARE(box.getBody(), nullptr);
 }

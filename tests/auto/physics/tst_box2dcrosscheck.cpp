@@ -13,7 +13,7 @@ const float ppm = 32.0f;
 const int bodyCount = 60;
 const int steps = 600;
 
-struct BodySpec
+struct BodyPlan
 {
     int kind; // 0 box, 1 circle, 2 triangle
     double x;
@@ -22,16 +22,16 @@ struct BodySpec
     double size;
 };
 
-QVector<BodySpec> scene()
+QVector<BodyPlan> scene()
 {
-    QVector<BodySpec> specs;
+    QVector<BodyPlan> plans;
     for (int i = 0; i < bodyCount; ++i) {
         const int row = i / 10;
         const int column = i % 10;
-        specs.append({i % 3, 40.0 + column * 52 + (row % 2) * 12, 40.0 + row * 48,
+        plans.append({i % 3, 40.0 + column * 52 + (row % 2) * 12, 40.0 + row * 48,
                       double((i * 17) % 90), 18.0 + (i % 4) * 4});
     }
-    return specs;
+    return plans;
 }
 
 // A valley with walls. Chains are solid on both sides, so the way it runs
@@ -77,12 +77,12 @@ QByteArray qmlScene()
            "    Body { id: body; world: world; target: item; bodyType: Body.Dynamic\n"
            "      Polygon { density: 1; vertices: [Qt.point(0, item.size), Qt.point(item.size, item.size),\n"
            "        Qt.point(item.size / 2, 0)] } } } }\n"
-           "  function populate(specs) {\n"
+           "  function populate(plans) {\n"
            "    floorComponent.createObject(world)\n"
            "    var kinds = [boxComponent, circleComponent, triangleComponent]\n"
            "    var made = []\n"
-           "    for (var i = 0; i < specs.length; ++i) {\n"
-           "      var s = specs[i]\n"
+           "    for (var i = 0; i < plans.length; ++i) {\n"
+           "      var s = plans[i]\n"
            "      made.push(kinds[s.kind].createObject(world, {x: s.x, y: s.y, rotation: s.rotation, size: s.size}))\n"
            "    }\n"
            "    bodies = made\n"
@@ -140,7 +140,7 @@ public:
     }
 };
 
-std::unique_ptr<b2World> plainWorld(const QVector<BodySpec> &specs, QVector<b2Body *> &bodies,
+std::unique_ptr<b2World> plainWorld(const QVector<BodyPlan> &plans, QVector<b2Body *> &bodies,
                                     SideListener *listener)
 {
     auto world = std::make_unique<b2World>(b2Vec2(0.0f, -10.0f));
@@ -164,37 +164,37 @@ std::unique_ptr<b2World> plainWorld(const QVector<BodySpec> &specs, QVector<b2Bo
     floorFixture.shape = &mirrorShape;
     listener->mirror = floor->CreateFixture(&floorFixture);
 
-    for (const BodySpec &spec : specs) {
+    for (const BodyPlan &plan : plans) {
         b2BodyDef def;
         def.type = b2_dynamicBody;
-        def.position = meters(spec.x, spec.y);
-        if (spec.kind == 1) {
+        def.position = meters(plan.x, plan.y);
+        if (plan.kind == 1) {
             // Circles turn about their item's centre: the body sits at the
             // item's turned top-left corner.
-            const double half = spec.size / 2;
-            const double angle = qDegreesToRadians(spec.rotation);
+            const double half = plan.size / 2;
+            const double angle = qDegreesToRadians(plan.rotation);
             const double turnedX = half * qCos(angle) - half * qSin(angle);
             const double turnedY = half * qSin(angle) + half * qCos(angle);
-            def.position = meters(spec.x + half - turnedX, spec.y + half - turnedY);
+            def.position = meters(plan.x + half - turnedX, plan.y + half - turnedY);
         }
-        def.angle = radians(spec.rotation);
+        def.angle = radians(plan.rotation);
         b2Body *body = world->CreateBody(&def);
         b2FixtureDef fixture;
         fixture.friction = 0.2f;
         fixture.density = 1.0f * ppm * ppm;
         b2PolygonShape polygon;
         b2CircleShape circle;
-        const double half = spec.size / 2;
-        if (spec.kind == 0) {
+        const double half = plan.size / 2;
+        if (plan.kind == 0) {
             const float halfMeters = float(float(half) * double(1.0f / ppm));
             polygon.SetAsBox(halfMeters, halfMeters, meters(half, half), radians(0));
             fixture.shape = &polygon;
-        } else if (spec.kind == 1) {
+        } else if (plan.kind == 1) {
             circle.m_radius = float(float(half) * double(1.0f / ppm));
             circle.m_p = meters(float(half), float(half));
             fixture.shape = &circle;
         } else {
-            const QVector<b2Vec2> vertices = triangle(spec.size);
+            const QVector<b2Vec2> vertices = triangle(plan.size);
             polygon.Set(vertices.constData(), vertices.size());
             fixture.shape = &polygon;
         }
@@ -219,23 +219,23 @@ private:
 
 void tst_Box2DCrossCheck::matchesPlainBox2D()
 {
-    const QVector<BodySpec> specs = scene();
+    const QVector<BodyPlan> plans = scene();
     QScopedPointer<QObject> root(m_physics.create(qmlScene()));
     QVERIFY(root);
     auto *world = qobject_cast<Box2DWorld *>(root.data());
-    QVariantList specList;
-    for (const BodySpec &spec : specs) {
-        specList.append(QVariantMap{{"kind", spec.kind}, {"x", spec.x}, {"y", spec.y},
-                                    {"rotation", spec.rotation}, {"size", spec.size}});
+    QVariantList planList;
+    for (const BodyPlan &plan : plans) {
+        planList.append(QVariantMap{{"kind", plan.kind}, {"x", plan.x}, {"y", plan.y},
+                                    {"rotation", plan.rotation}, {"size", plan.size}});
     }
-    QMetaObject::invokeMethod(root.data(), "populate", Q_ARG(QVariant, specList));
+    QMetaObject::invokeMethod(root.data(), "populate", Q_ARG(QVariant, planList));
     const QVariantList items = root->property("bodies").toList();
     QCOMPARE(items.size(), bodyCount);
     QCOMPARE(world->world().GetBodyCount(), bodyCount + 1);
 
     QVector<b2Body *> plainBodies;
     SideListener listener;
-    std::unique_ptr<b2World> plain = plainWorld(specs, plainBodies, &listener);
+    std::unique_ptr<b2World> plain = plainWorld(plans, plainBodies, &listener);
 
     for (int i = 0; i < steps; ++i) {
         world->step(1.0f / 60.0f);

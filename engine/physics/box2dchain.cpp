@@ -1,5 +1,6 @@
 #include "box2dchain.h"
 
+#include "box2dchainside_p.h"
 #include "box2dvertices_p.h"
 
 #include <QDebug>
@@ -20,14 +21,10 @@ bool inFront(const b2Vec2 &from, const b2Vec2 &to, const b2Vec2 &point)
     return b2Dot(b2Vec2(direction.y, -direction.x), point - from) >= 0.0f;
 }
 
-// Whether a point (a polygon's centre) is in front of a segment of a chain
-// solid on both sides, judged with its neighbours: past a corner that
-// bulges forwards it is in front if it is in front of either segment there,
-// past one that bulges backwards only if it is in front of both. The chain
-// and its mirror ask the same question of the same segment, so exactly one
-// of them holds the point.
-bool inFrontOfSegment(const b2Vec2 &v0, const b2Vec2 &v1, const b2Vec2 &v2, const b2Vec2 &v3,
-                      const b2Vec2 &point)
+} // namespace
+
+bool chainPointInFrontOfSegment(const b2Vec2 &v0, const b2Vec2 &v1, const b2Vec2 &v2,
+                                const b2Vec2 &v3, const b2Vec2 &point)
 {
     const bool front0 = inFront(v0, v1, point);
     const bool front1 = inFront(v1, v2, point);
@@ -42,8 +39,6 @@ bool inFrontOfSegment(const b2Vec2 &v0, const b2Vec2 &v1, const b2Vec2 &v2, cons
         return front2 || (front0 && front1);
     return front0 && front1 && front2;
 }
-
-} // namespace
 
 Box2DChain::Box2DChain(QObject *parent)
     : Box2DFixture(parent)
@@ -159,8 +154,8 @@ bool Box2DChain::disableOtherSideContact(b2Contact *contact)
                                         other->GetBody()->GetTransform());
     const b2Vec2 centre = b2Mul(relative, static_cast<b2PolygonShape *>(other->GetShape())->m_centroid);
     const bool held = isMirror(chainFixture)
-        ? !inFrontOfSegment(edge.m_vertex3, edge.m_vertex2, edge.m_vertex1, edge.m_vertex0, centre)
-        : inFrontOfSegment(edge.m_vertex0, edge.m_vertex1, edge.m_vertex2, edge.m_vertex3, centre);
+        ? !chainPointInFrontOfSegment(edge.m_vertex3, edge.m_vertex2, edge.m_vertex1, edge.m_vertex0, centre)
+        : chainPointInFrontOfSegment(edge.m_vertex0, edge.m_vertex1, edge.m_vertex2, edge.m_vertex3, centre);
     if (!held)
         contact->SetEnabled(false);
     return !held;

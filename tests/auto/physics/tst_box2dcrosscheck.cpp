@@ -1,5 +1,6 @@
 // The binding against plain Box2D: one scene stepped through World and
 // through a b2World built here from the same converted values.
+#include "box2dchainside_p.h"
 #include "physicstest.h"
 
 #include <QScopedPointer>
@@ -90,33 +91,8 @@ QByteArray qmlScene()
     return qml;
 }
 
-bool inFront(const b2Vec2 &from, const b2Vec2 &to, const b2Vec2 &point)
-{
-    b2Vec2 direction = to - from;
-    direction.Normalize();
-    return b2Dot(b2Vec2(direction.y, -direction.x), point - from) >= 0.0f;
-}
-
-// The side rule of a chain solid on both sides, written out once more.
-bool inFrontOfSegment(const b2Vec2 &v0, const b2Vec2 &v1, const b2Vec2 &v2, const b2Vec2 &v3,
-                      const b2Vec2 &point)
-{
-    const bool f0 = inFront(v0, v1, point);
-    const bool f1 = inFront(v1, v2, point);
-    const bool f2 = inFront(v2, v3, point);
-    const bool convex1 = b2Cross(v1 - v0, v2 - v1) >= 0.0f;
-    const bool convex2 = b2Cross(v2 - v1, v3 - v2) > 0.0f;
-    if (convex1 && convex2)
-        return f0 || f1 || f2;
-    if (convex1)
-        return f0 || (f1 && f2);
-    if (convex2)
-        return f2 || (f0 && f1);
-    return f0 && f1 && f2;
-}
-
 // The floor is two one-sided chains, the second reversed; each contact of a
-// polygon goes to the side its centre is on.
+// polygon goes to the side its centre is on, by the same rule as the binding.
 class SideListener : public b2ContactListener
 {
 public:
@@ -133,8 +109,8 @@ public:
         const b2Vec2 centre = b2Mul(b2MulT(chain->GetBody()->GetTransform(), other->GetBody()->GetTransform()),
                                     static_cast<b2PolygonShape *>(other->GetShape())->m_centroid);
         const bool held = chain == mirror
-            ? !inFrontOfSegment(e.m_vertex3, e.m_vertex2, e.m_vertex1, e.m_vertex0, centre)
-            : inFrontOfSegment(e.m_vertex0, e.m_vertex1, e.m_vertex2, e.m_vertex3, centre);
+            ? !chainPointInFrontOfSegment(e.m_vertex3, e.m_vertex2, e.m_vertex1, e.m_vertex0, centre)
+            : chainPointInFrontOfSegment(e.m_vertex0, e.m_vertex1, e.m_vertex2, e.m_vertex3, centre);
         if (!held)
             contact->SetEnabled(false);
     }

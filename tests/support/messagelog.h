@@ -14,6 +14,10 @@ public:
     ~MessageLog();
 
     QStringList messages() const;
+    // Warnings, criticals and fatals only.
+    QStringList warnings() const;
+    // Debug and info traces only.
+    QStringList debugMessages() const;
     void clear();
 
 private:
@@ -22,6 +26,7 @@ private:
     // Qt's network threads may log too.
     mutable QMutex m_mutex;
     QStringList m_messages;
+    QList<bool> m_isTrace; // debug or info, per message
     QtMessageHandler m_previous = nullptr;
 };
 

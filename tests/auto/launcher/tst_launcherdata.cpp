@@ -1,5 +1,5 @@
 #include "launcherengine.h"
-#include "messagecapture.h"
+#include "messagelog.h"
 #include "nbapplication.h"
 
 #include <QDir>
@@ -40,7 +40,7 @@ private:
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_data;
     int m_initializedCount = 0;
-    std::unique_ptr<MessageCapture> m_messages;
+    std::unique_ptr<MessageLog> m_messages;
 };
 
 void tst_LauncherData::initTestCase()
@@ -50,7 +50,7 @@ void tst_LauncherData::initTestCase()
     m_engine = std::make_unique<QQmlEngine>();
     prepareLauncherEngine(m_engine.get());
     m_application->initialize(m_engine.get());
-    m_messages = std::make_unique<MessageCapture>();
+    m_messages = std::make_unique<MessageLog>();
 
     // initialized() fires during completion, so listen before completing.
     QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qml/LauncherData.qml")));
@@ -123,12 +123,12 @@ void tst_LauncherData::locateSamples()
     QVERIFY(QDir().mkpath(root + start));
     if (!demos.isEmpty())
         QVERIFY(QDir().mkpath(root + demos));
-    m_messages->debug.clear();
+    m_messages->clear();
 
     const QVariantMap result = call("locateSamples", root + start).toMap();
     QCOMPARE(result.value(QStringLiteral("path")).toString(), expected.isEmpty() ? QString() : root + expected);
     QCOMPARE(result.value(QStringLiteral("runFromNimboSDK")).toBool(), insideKit);
-    QCOMPARE(m_messages->debugContains(QStringLiteral("ERROR: no demos found!")), expected.isEmpty());
+    QCOMPARE(!m_messages->debugMessages().filter(QStringLiteral("ERROR: no demos found!")).isEmpty(), expected.isEmpty());
 }
 
 void tst_LauncherData::parentDirectory_data()

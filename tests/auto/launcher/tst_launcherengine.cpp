@@ -1,6 +1,6 @@
 #include "launcherengine.h"
 #include "launchersettings.h"
-#include "messagecapture.h"
+#include "messagelog.h"
 #include "nbapplication.h"
 
 #include <QDir>
@@ -170,11 +170,11 @@ void tst_LauncherEngine::endpointOverride()
     else
         qputenv("NIMBO_APPEVENT_URL", value.toUtf8());
     // The launcher's publish configuration replaces QTest's message handler.
-    MessageCapture messages;
+    MessageLog messages;
     const LauncherSettings settings;
     qunsetenv("NIMBO_APPEVENT_URL");
     QCOMPARE(settings.appEventUrl(), endpoint);
-    QCOMPARE(messages.warnings, warned ? QStringList{QStringLiteral(
+    QCOMPARE(messages.warnings(), warned ? QStringList{QStringLiteral(
         "LauncherSettings: NIMBO_APPEVENT_URL is neither https nor on this machine, using the built-in endpoint")}
                                        : QStringList());
 }

@@ -1,6 +1,7 @@
 #include "physicstest.h"
 
 #include "box2draycast.h"
+#include "messagelog.h"
 #include "nimboscheduler.h"
 
 #include <QQmlContext>
@@ -109,19 +110,14 @@ void tst_Box2DWorld::schedulerRegistrationFollowsRunning()
     QVERIFY(!nimboScheduler->containsSchedulable(world));
     // Re-timing or pausing a world that never ran is not the scheduler's
     // business and logs nothing.
-    static QStringList warnings;
-    warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext &, const QString &message) {
-            if (type == QtWarningMsg)
-                warnings << message;
-        });
-    world->setTimeStep(0.25f);
-    world->setRunning(true);
-    world->setRunning(false);
-    world->setTimeStep(0.5f);
-    qInstallMessageHandler(previous);
-    QCOMPARE(warnings, QStringList());
+    {
+        MessageLog log;
+        world->setTimeStep(0.25f);
+        world->setRunning(true);
+        world->setRunning(false);
+        world->setTimeStep(0.5f);
+        QCOMPARE(log.warnings(), QStringList());
+    }
     world->setRunning(true);
     world->setRunning(false);
     QVERIFY(nimboScheduler->containsSchedulable(world));

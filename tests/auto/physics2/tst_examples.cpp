@@ -1,9 +1,12 @@
 #include "../physics/physicstest.h"
+#include "messagelog.h"
 
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopedPointer>
+
+#include <memory>
 
 // Every physics example loads without a warning into a game window, runs,
 // and switches its debug drawing with its button, clicked through the
@@ -23,14 +26,6 @@ private slots:
 };
 
 namespace {
-
-QStringList s_warnings;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        s_warnings.append(message);
-}
 
 QQuickItem *findItem(QQuickItem *root, const QString &name)
 {
@@ -75,8 +70,7 @@ void tst_Examples::runs()
 {
     QFETCH(QString, file);
     PhysicsTestEngine physics;
-    s_warnings.clear();
-    QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    auto log = std::make_unique<MessageLog>();
     QQmlComponent component(physics.engine(), QUrl::fromLocalFile(file));
     QScopedPointer<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
     bool exposed = false;
@@ -106,10 +100,11 @@ void tst_Examples::runs()
         window->setProperty("debugDrawing", true);
         shot = window->grabWindow();
     }
-    qInstallMessageHandler(previous);
+    const QStringList warnings = log->warnings();
+    log.reset();
     QVERIFY2(window, qPrintable(component.errorString()));
     QVERIFY(exposed);
-    QVERIFY2(s_warnings.isEmpty(), qPrintable(s_warnings.join('\n')));
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     QVERIFY(window->property("world").value<Box2DWorld *>());
     QVERIFY(window->inherits("QQuickWindow"));
     QVERIFY(findItem(window->contentItem(), QStringLiteral("scene")));

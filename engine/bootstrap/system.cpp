@@ -1,5 +1,6 @@
 #include "system.h"
 
+#include "engineservices.h"
 #include "nimbofileutils.h"
 #include "projectconfiguration.h"
 #include "quietmessagehandler.h"
@@ -12,8 +13,6 @@
 #include <QMetaProperty>
 #include <QNetworkInterface>
 #include <QPointF>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QTimer>
 #include <QUrl>
 
@@ -366,15 +365,12 @@ void System::resumeGameForObject(QObject *object)
 
 void System::setStepDriverPaused(QObject *object, bool paused)
 {
-    QQmlContext *context = object ? QQmlEngine::contextForObject(object) : nullptr;
-    if (!context || !context->engine()) {
+    EngineServices::Lookup lookup;
+    QObject *stepDriver = EngineServices::find(object, "stepDriver", &lookup);
+    if (lookup == EngineServices::Lookup::NoContext) {
         qWarning("WARNING: System: Context was not found in Context Property!");
         return;
     }
-    // The root context, so that a property of the same name in a nested
-    // context cannot stand in for the game's clock.
-    QObject *stepDriver = context->engine()->rootContext()
-                              ->contextProperty(QStringLiteral("stepDriver")).value<QObject *>();
     if (!stepDriver) {
         qWarning("WARNING: System: Nimbo Scheduler was not found in Context Property!");
         return;

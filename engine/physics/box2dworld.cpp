@@ -11,8 +11,6 @@
 
 #include <QElapsedTimer>
 #include <QSet>
-#include <QQmlContext>
-#include <QQmlEngine>
 
 namespace {
 
@@ -147,13 +145,7 @@ void Box2DWorld::componentComplete()
 void Box2DWorld::completeSetup()
 {
     setupContactListener();
-    if (QQmlContext *context = qmlContext(this)) {
-        QObject *scheduler = context->engine()->rootContext()
-                                 ->contextProperty(QStringLiteral("nimboScheduler")).value<QObject *>();
-        m_scheduler = qobject_cast<NimboScheduler *>(scheduler);
-        if (!m_scheduler)
-            qWarning("Box2DWorld: WARNING: Nimbo Scheduler was not found in Context Property!");
-    }
+    m_scheduler = NimboScheduler::of(this, "Box2DWorld", NimboScheduler::WithoutContext::Silent);
     if (m_running && m_scheduler)
         m_scheduler->addSchedulable(this, m_timeStep);
 }

@@ -1,5 +1,6 @@
 #include "nimboscheduler.h"
 
+#include "engineservices.h"
 #include "ischedulable.h"
 #include "nimbotask.h"
 
@@ -12,6 +13,18 @@ NimboScheduler::NimboScheduler(QObject *parent)
 }
 
 NimboScheduler::~NimboScheduler() = default;
+
+NimboScheduler *NimboScheduler::of(const QObject *object, const char *owner,
+                                   WithoutContext withoutContext)
+{
+    EngineServices::Lookup lookup;
+    NimboScheduler *scheduler = EngineServices::find<NimboScheduler>(object, "nimboScheduler", &lookup);
+    if (lookup == EngineServices::Lookup::Missing)
+        qWarning("%s: WARNING: Nimbo Scheduler was not found in Context Property!", owner);
+    else if (lookup == EngineServices::Lookup::NoContext && withoutContext == WithoutContext::Warn)
+        qWarning("%s: WARNING: Context was not found in Context Property!", owner);
+    return scheduler;
+}
 
 void NimboScheduler::setSchedulingMethod(int schedulingMethod)
 {

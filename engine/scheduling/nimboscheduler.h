@@ -24,6 +24,14 @@ public:
     explicit NimboScheduler(QObject *parent = nullptr);
     ~NimboScheduler() override;
 
+    enum class WithoutContext { Silent, Warn };
+    // The scheduler of the engine that created `object`. When there is none,
+    // logs "<owner>: WARNING: Nimbo Scheduler was not found in Context
+    // Property!", and for an object without a QML context, on request,
+    // "<owner>: WARNING: Context was not found in Context Property!".
+    static NimboScheduler *of(const QObject *object, const char *owner,
+                              WithoutContext withoutContext = WithoutContext::Warn);
+
     int schedulingMethod() const { return m_schedulingMethod; }
     void setSchedulingMethod(int schedulingMethod);
 

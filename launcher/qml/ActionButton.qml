@@ -5,14 +5,15 @@ import QtQuick 2.5
 Rectangle {
     id: root
 
+    property var launcher
     property string text
     property url icon: "../assets/nimbo-logo.png"
 
     signal clicked()
 
-    height: gameWindow.dp(110)
-    width: label.width + gameWindow.dp(30)
-    color: mouseArea.containsMouse ? "#8fd50f" : "#171717"
+    height: root.launcher.dp(110)
+    width: label.width + root.launcher.dp(30)
+    color: mouseArea.containsMouse ? Palette.accent : Palette.panel
     y: -height
     opacity: 0
 
@@ -21,11 +22,11 @@ Rectangle {
 
     Image {
         source: root.icon
-        width: gameWindow.dp(50)
-        height: gameWindow.dp(50)
+        width: root.launcher.dp(50)
+        height: root.launcher.dp(50)
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
-        anchors.topMargin: gameWindow.dp(12)
+        anchors.topMargin: root.launcher.dp(12)
         fillMode: Image.PreserveAspectFit
         smooth: true
     }
@@ -33,12 +34,12 @@ Rectangle {
     Text {
         id: label
         text: root.text
-        color: "#ffffff"
-        font.pixelSize: gameWindow.sp(20)
-        font.family: gameWindow.fontFamily
+        color: Palette.text
+        font.pixelSize: root.launcher.sp(20)
+        font.family: root.launcher.fontFamily
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: gameWindow.dp(10)
+        anchors.bottomMargin: root.launcher.dp(10)
     }
 
     MouseArea {

@@ -4,21 +4,22 @@ import QtQuick 2.5
 Rectangle {
     id: root
 
+    property var launcher
     property url icon: "../assets/nimbo-logo.png"
 
     signal clicked()
 
-    width: gameWindow.dp(70)
-    height: gameWindow.dp(70)
-    color: mouseArea.containsMouse ? "#8fd50f" : "#171717"
+    width: root.launcher.dp(70)
+    height: root.launcher.dp(70)
+    color: mouseArea.containsMouse ? Palette.accent : Palette.panel
 
     Behavior on color { ColorAnimation { duration: 100 } }
     Behavior on y { NumberAnimation { duration: 250 } }
 
     Image {
         source: root.icon
-        width: gameWindow.dp(40)
-        height: gameWindow.dp(40)
+        width: root.launcher.dp(40)
+        height: root.launcher.dp(40)
         anchors.centerIn: parent
         fillMode: Image.PreserveAspectFit
         smooth: true

@@ -4,6 +4,8 @@ import QtQuick 2.5
 Grid {
     id: root
 
+    property var launcher
+    property var analytics
     property string title
     property string mainDirectory
     property string mainQmlFile
@@ -12,19 +14,20 @@ Grid {
     property string downloadLink
 
     function launchApp() {
-        gameWindow.switchSource(mainDirectory + mainQmlFile, title)
+        root.launcher.switchSource(mainDirectory + mainQmlFile, title)
     }
 
     function openSources() {
         Qt.openUrlExternally(Qt.resolvedUrl(mainDirectory))
-        analytics.sendAppEvent("Opened SampleLauncher Directory", { "title": title })
+        root.analytics.sendAppEvent("Opened SampleLauncher Directory", { "title": title })
     }
 
     rows: 2
-    spacing: gameWindow.dp(20)
+    spacing: root.launcher.dp(20)
 
     ActionButtonSmall {
         objectName: "launchButton"
+        launcher: root.launcher
         icon: "../assets/icon_launch.png"
         visible: root.mainQmlFile !== ""
         onClicked: root.launchApp()
@@ -32,20 +35,23 @@ Grid {
 
     ActionButtonSmall {
         objectName: "documentationButton"
+        launcher: root.launcher
         icon: "../assets/icon_documentation.png"
         visible: root.docLink !== ""
-        onClicked: gameWindow.openLink(root.docLink)
+        onClicked: root.launcher.openLink(root.docLink)
     }
 
     ActionButtonSmall {
         objectName: "tutorialButton"
+        launcher: root.launcher
         icon: "../assets/icon_tutorial.png"
         visible: root.tutorialLink !== ""
-        onClicked: gameWindow.openLink(root.tutorialLink)
+        onClicked: root.launcher.openLink(root.tutorialLink)
     }
 
     ActionButtonSmall {
         objectName: "sourceButton"
+        launcher: root.launcher
         icon: "../assets/icon_source.png"
         visible: root.mainDirectory !== ""
         onClicked: root.openSources()
@@ -53,8 +59,9 @@ Grid {
 
     ActionButtonSmall {
         objectName: "storeButton"
+        launcher: root.launcher
         icon: "../assets/icon_store.png"
         visible: root.downloadLink !== ""
-        onClicked: gameWindow.openLink(root.downloadLink)
+        onClicked: root.launcher.openLink(root.downloadLink)
     }
 }

@@ -6,6 +6,10 @@ import NimboApps 1.0
 Row {
     id: root
 
+    property var launcher
+    property var analytics
+    // Inside the kit's installation Source Code opens the project, not the folder.
+    property bool runFromNimboSDK: false
     property string title
     property string mainDirectory
     property string mainQmlFile
@@ -19,15 +23,15 @@ Row {
     function launchApp() {
         // An app demo must not inherit the colours the previous one chose.
         Theme.reset()
-        gameWindow.switchSource(mainDirectory + mainQmlFile, title)
+        root.launcher.switchSource(mainDirectory + mainQmlFile, title)
     }
 
     // Inside the kit the project opens in the development environment;
     // elsewhere the folder is all there is to show.
     function openSources() {
-        var target = projectFile !== "" && launcherData.runFromNimboSDK ? mainDirectory + projectFile : mainDirectory
+        var target = projectFile !== "" && runFromNimboSDK ? mainDirectory + projectFile : mainDirectory
         Qt.openUrlExternally(Qt.resolvedUrl(target))
-        analytics.sendAppEvent("Opened SampleLauncher Directory", { "title": title })
+        root.analytics.sendAppEvent("Opened SampleLauncher Directory", { "title": title })
     }
 
     // The buttons drop in one after the other, from right to left.
@@ -45,7 +49,7 @@ Row {
     }
 
     spacing: 0
-    height: gameWindow.dp(110)
+    height: root.launcher.dp(110)
 
     Timer {
         id: revealTimer
@@ -62,6 +66,7 @@ Row {
 
     ActionButton {
         objectName: "launchButton"
+        launcher: root.launcher
         text: "Launch"
         icon: "../assets/icon_launch.png"
         visible: root.mainQmlFile !== ""
@@ -70,22 +75,25 @@ Row {
 
     ActionButton {
         objectName: "documentationButton"
+        launcher: root.launcher
         text: "Documentation"
         icon: "../assets/icon_documentation.png"
         visible: root.docLink !== ""
-        onClicked: gameWindow.openLink(root.docLink)
+        onClicked: root.launcher.openLink(root.docLink)
     }
 
     ActionButton {
         objectName: "tutorialButton"
+        launcher: root.launcher
         text: "Tutorial"
         icon: "../assets/icon_tutorial.png"
         visible: root.tutorialLink !== ""
-        onClicked: gameWindow.openLink(root.tutorialLink)
+        onClicked: root.launcher.openLink(root.tutorialLink)
     }
 
     ActionButton {
         objectName: "sourceButton"
+        launcher: root.launcher
         text: "Source Code"
         icon: "../assets/icon_source.png"
         visible: root.mainDirectory !== ""
@@ -94,9 +102,10 @@ Row {
 
     ActionButton {
         objectName: "storeButton"
+        launcher: root.launcher
         text: "App Store"
         icon: "../assets/icon_store.png"
         visible: root.downloadLink !== ""
-        onClicked: gameWindow.openLink(root.downloadLink)
+        onClicked: root.launcher.openLink(root.downloadLink)
     }
 }

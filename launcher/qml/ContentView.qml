@@ -6,6 +6,11 @@ import QtQuick 2.5
 Item {
     id: root
 
+    // Handed on to the pages: the window (units, font, links, launching),
+    // the catalogue and the analytics facade.
+    property var launcher
+    property var catalogue
+    property var analytics
     property Item activeLayer: layer1
     property Item inactiveLayer: layer2
     property var activeModel
@@ -44,15 +49,15 @@ Item {
     }
 
     Connections {
-        target: gameWindow
+        target: root.launcher
         function onWidthChanged() { root._parkInactiveLayer() }
         function onHeightChanged() { root._parkInactiveLayer() }
     }
 
     Item {
         id: container
-        x: gameWindow.dp(30)
-        width: root.width - gameWindow.dp(30)
+        x: root.launcher.dp(30)
+        width: root.width - root.launcher.dp(30)
         height: root.height
 
         // The layout gives the view its size after completion.
@@ -61,12 +66,18 @@ Item {
         ContentViewLayer {
             id: layer1
             objectName: "contentLayer1"
+            launcher: root.launcher
+            catalogue: root.catalogue
+            analytics: root.analytics
             onShown: root.contentShown()
         }
 
         ContentViewLayer {
             id: layer2
             objectName: "contentLayer2"
+            launcher: root.launcher
+            catalogue: root.catalogue
+            analytics: root.analytics
             onShown: root.contentShown()
         }
     }

@@ -5,6 +5,9 @@ import QtQuick 2.5
 Rectangle {
     id: root
 
+    property var launcher
+    property var catalogue
+    property var analytics
     property var model
     readonly property bool running: showAnimation.running || hideAnimation.running
     readonly property Item page: pageLoader.item
@@ -46,7 +49,7 @@ Rectangle {
 
     width: parent.width
     height: parent.height
-    color: "#44ffffff"
+    color: Palette.veil
     scale: 0.8
     x: 0
     visible: false
@@ -68,17 +71,32 @@ Rectangle {
 
     Component {
         id: homePage
-        HomeView { model: root.model }
+        HomeView {
+            launcher: root.launcher
+            catalogue: root.catalogue
+            analytics: root.analytics
+            model: root.model
+        }
     }
 
     Component {
         id: demoPage
-        DemoView { model: root.model }
+        DemoView {
+            launcher: root.launcher
+            catalogue: root.catalogue
+            analytics: root.analytics
+            model: root.model
+        }
     }
 
     Component {
         id: examplePage
-        ExampleView { model: root.model }
+        ExampleView {
+            launcher: root.launcher
+            catalogue: root.catalogue
+            analytics: root.analytics
+            model: root.model
+        }
     }
 
     SequentialAnimation {
@@ -102,7 +120,7 @@ Rectangle {
             ColorAnimation {
                 target: root
                 property: "color"
-                to: "#00ffffff"
+                to: Palette.veilCleared
                 duration: 250
                 easing.type: Easing.InOutQuad
             }
@@ -123,7 +141,7 @@ Rectangle {
             ColorAnimation {
                 target: root
                 property: "color"
-                to: "#44ffffff"
+                to: Palette.veil
                 duration: 250
                 easing.type: Easing.InOutQuad
             }

@@ -5,6 +5,9 @@ import QtQuick.Controls 1.4
 Item {
     id: root
 
+    property var launcher
+    property var catalogue
+    property var analytics
     property var model
 
     // Called by the layer once the page has finished moving in.
@@ -16,30 +19,33 @@ Item {
         id: header
         anchors.top: parent.top
         anchors.left: parent.left
-        anchors.leftMargin: -gameWindow.dp(30)
+        anchors.leftMargin: -root.launcher.dp(30)
         height: buttonRow.height
 
         Item {
-            width: root.width - buttonRow.width + gameWindow.dp(30)
+            width: root.width - buttonRow.width + root.launcher.dp(30)
             height: parent.height
 
             Text {
                 text: root.model.title
                 anchors.left: parent.left
-                anchors.leftMargin: gameWindow.dp(60)
+                anchors.leftMargin: root.launcher.dp(60)
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                color: "#ffffff"
+                color: Palette.text
                 elide: Text.ElideRight
-                font.pixelSize: gameWindow.sp(38)
+                font.pixelSize: root.launcher.sp(38)
                 font.bold: true
-                font.family: gameWindow.fontFamily
+                font.family: root.launcher.fontFamily
             }
         }
 
         // No title: a launch from here takes it from the content view's entry.
         ButtonRow {
             id: buttonRow
+            launcher: root.launcher
+            analytics: root.analytics
+            runFromNimboSDK: root.catalogue.runFromNimboSDK
             mainDirectory: root.model.mainDirectory || ""
             mainQmlFile: root.model.mainQmlFile || ""
             docLink: root.model.docLink || ""
@@ -55,17 +61,18 @@ Item {
         height: root.height - header.height
 
         Item {
-            width: column.width + gameWindow.dp(30)
-            height: column.height + gameWindow.dp(10)
+            width: column.width + root.launcher.dp(30)
+            height: column.height + root.launcher.dp(10)
 
             Column {
                 id: column
-                x: gameWindow.dp(30)
-                y: gameWindow.dp(10)
-                width: root.width - gameWindow.dp(70)
-                spacing: gameWindow.dp(6)
+                x: root.launcher.dp(30)
+                y: root.launcher.dp(10)
+                width: root.width - root.launcher.dp(70)
+                spacing: root.launcher.dp(6)
 
                 TextWithLinks {
+                    launcher: root.launcher
                     width: parent.width
                     textFormat: Text.RichText
                     content: root.model.content || ""
@@ -73,7 +80,7 @@ Item {
 
                 Item {
                     width: 1
-                    height: gameWindow.dp(40)
+                    height: root.launcher.dp(40)
                 }
             }
         }

@@ -6,6 +6,9 @@ import QtQuick.Controls 1.4
 Item {
     id: root
 
+    property var launcher
+    property var catalogue
+    property var analytics
     property var model
     property int _nextItem: 0
 
@@ -21,29 +24,32 @@ Item {
         id: header
         anchors.top: parent.top
         anchors.left: parent.left
-        anchors.leftMargin: -gameWindow.dp(30)
+        anchors.leftMargin: -root.launcher.dp(30)
         height: buttonRow.height
 
         Item {
-            width: root.width - buttonRow.width + gameWindow.dp(30)
+            width: root.width - buttonRow.width + root.launcher.dp(30)
             height: parent.height
 
             Text {
                 text: root.model.title
                 anchors.left: parent.left
-                anchors.leftMargin: gameWindow.dp(60)
+                anchors.leftMargin: root.launcher.dp(60)
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                color: "#ffffff"
+                color: Palette.text
                 elide: Text.ElideRight
-                font.pixelSize: gameWindow.sp(38)
+                font.pixelSize: root.launcher.sp(38)
                 font.bold: true
-                font.family: gameWindow.fontFamily
+                font.family: root.launcher.fontFamily
             }
         }
 
         ButtonRow {
             id: buttonRow
+            launcher: root.launcher
+            analytics: root.analytics
+            runFromNimboSDK: root.catalogue.runFromNimboSDK
             title: root.model.title || ""
             mainDirectory: root.model.mainDirectory || ""
             mainQmlFile: root.model.mainQmlFile || ""
@@ -69,18 +75,19 @@ Item {
 
     ScrollView {
         anchors.top: header.bottom
-        anchors.topMargin: gameWindow.dp(10)
-        x: gameWindow.dp(30)
-        width: root.width - gameWindow.dp(30)
-        height: root.height - header.height - gameWindow.dp(10)
+        anchors.topMargin: root.launcher.dp(10)
+        x: root.launcher.dp(30)
+        width: root.width - root.launcher.dp(30)
+        height: root.height - header.height - root.launcher.dp(10)
 
         Column {
-            spacing: gameWindow.dp(20)
+            spacing: root.launcher.dp(20)
 
             TextWithLinks {
-                width: root.width - gameWindow.dp(100)
+                launcher: root.launcher
+                width: root.width - root.launcher.dp(100)
                 textFormat: Text.RichText
-                styleTags: "<style>a {color: #9ce517; text-decoration: underline; font-weight: bold} h2 {margin-bottom: 0px;} i {font-weight: bold} table {margin-left: -100px} td {padding-left: 100px; padding-top: 5px}</style>"
+                extraStyle: "table {margin-left: -100px} td {padding-left: 100px; padding-top: 5px}"
                 content: root.model.content || ""
             }
 
@@ -89,14 +96,16 @@ Item {
                 model: root.model.examples || []
 
                 ExampleViewItem {
-                    width: root.width - gameWindow.dp(100)
+                    launcher: root.launcher
+                    analytics: root.analytics
+                    width: root.width - root.launcher.dp(100)
                     entry: modelData
                 }
             }
 
             Item {
                 width: 1
-                height: gameWindow.dp(30)
+                height: root.launcher.dp(30)
             }
         }
     }

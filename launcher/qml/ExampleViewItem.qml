@@ -5,21 +5,23 @@ import QtQuick 2.5
 Rectangle {
     id: root
 
+    property var launcher
+    property var analytics
     property var entry
 
     function show() {
         opacity = 1
     }
 
-    color: "#22ffffff"
+    color: Palette.exampleBackground
     opacity: 0
-    height: row.height + gameWindow.dp(20)
+    height: row.height + root.launcher.dp(20)
 
     Behavior on opacity { NumberAnimation { duration: 150 } }
 
     Row {
         id: row
-        width: root.width - gameWindow.dp(20)
+        width: root.width - root.launcher.dp(20)
         anchors.centerIn: parent
 
         Column {
@@ -30,15 +32,17 @@ Rectangle {
                 text: root.entry.title || ""
                 width: textColumn.width
                 wrapMode: Text.WordWrap
-                color: "#fff"
-                font.pixelSize: gameWindow.sp(32)
+                color: Palette.text
+                font.pixelSize: root.launcher.sp(32)
                 font.bold: true
-                font.family: gameWindow.fontFamily
+                font.family: root.launcher.fontFamily
             }
 
             Row {
                 ButtonGrid {
                     id: buttonGrid
+                    launcher: root.launcher
+                    analytics: root.analytics
                     title: root.entry.title || ""
                     mainDirectory: root.entry.mainDirectory || ""
                     mainQmlFile: root.entry.mainQmlFile || ""
@@ -47,12 +51,13 @@ Rectangle {
                 }
 
                 Item {
-                    width: gameWindow.dp(20)
+                    width: root.launcher.dp(20)
                     height: 1
                 }
 
                 TextWithLinks {
-                    width: textColumn.width - buttonGrid.width - gameWindow.dp(20) - gameWindow.dp(30)
+                    launcher: root.launcher
+                    width: textColumn.width - buttonGrid.width - root.launcher.dp(20) - root.launcher.dp(30)
                     textFormat: Text.RichText
                     content: root.entry.description || ""
                 }
@@ -70,9 +75,9 @@ Rectangle {
                 if (status !== Image.Ready)
                     return
                 if (sourceSize.width > sourceSize.height)
-                    width = gameWindow.dp(300)
+                    width = root.launcher.dp(300)
                 else
-                    height = gameWindow.dp(300)
+                    height = root.launcher.dp(300)
             }
 
             MouseArea {

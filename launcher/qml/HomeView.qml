@@ -6,6 +6,11 @@ import QtQuick.Controls 1.4
 Item {
     id: root
 
+    // The window (units, font, links, navigation), the catalogue whose
+    // categories make the tiles, and the facade that reports Share and Feedback.
+    property var launcher
+    property var catalogue
+    property var analytics
     property var model
 
     function pageShown() {
@@ -17,7 +22,7 @@ Item {
             + "I just downloaded this cool desktop app by Nimbo for cross-platform game & app development. "
             + "You can quickly try all the sample games from this single app, and use the games' source code to develop your own game faster."
             + "\n\nCheck it out here:\n" + launcherSettings.samplesPageUrl + "\n\n")
-        analytics.sendAppEvent("Clicked SampleLauncher Share Button")
+        root.analytics.sendAppEvent("Clicked SampleLauncher Share Button")
     }
 
     function sendFeedback() {
@@ -27,42 +32,29 @@ Item {
             + "Or is there anything else you want to know about Nimbo?\n"
             + "\n"
             + "Just send us this email, we're here to help!\n\n")
-        analytics.sendAppEvent("Clicked SampleLauncher Feedback Button")
-    }
-
-    // The categories in the order of the page, each with the navigation
-    // position of its first entry.
-    readonly property var _sections: {
-        var demos = gameWindow.demoModel.length
-        var examples = gameWindow.exampleModel.length
-        var appdemos = gameWindow.appdemosModel.length
-        return [
-            { "text": root.model.appdemos, "entries": gameWindow.appdemosModel, "offset": demos + examples },
-            { "text": root.model.appexamples, "entries": gameWindow.appExampleModel, "offset": demos + examples + appdemos },
-            { "text": root.model.demos, "entries": gameWindow.demoModel, "offset": 0 },
-            { "text": root.model.examples, "entries": gameWindow.exampleModel, "offset": demos }
-        ]
+        root.analytics.sendAppEvent("Clicked SampleLauncher Feedback Button")
     }
 
     Row {
         id: header
         anchors.top: parent.top
         anchors.left: parent.left
-        anchors.leftMargin: -gameWindow.dp(30)
+        anchors.leftMargin: -root.launcher.dp(30)
         height: headerButtons.height
 
         Item {
-            width: root.width - headerButtons.width + gameWindow.dp(30)
+            width: root.width - headerButtons.width + root.launcher.dp(30)
             height: parent.height
 
             TextWithLinks {
+                launcher: root.launcher
                 anchors.left: parent.left
-                anchors.leftMargin: gameWindow.dp(60)
+                anchors.leftMargin: root.launcher.dp(60)
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                anchors.verticalCenterOffset: gameWindow.dp(10)
+                anchors.verticalCenterOffset: root.launcher.dp(10)
                 textFormat: Text.RichText
-                font.pixelSize: gameWindow.sp(45)
+                font.pixelSize: root.launcher.sp(45)
                 font.bold: true
                 content: root.model.title
             }
@@ -73,6 +65,7 @@ Item {
 
             ActionButton {
                 objectName: "shareButton"
+                launcher: root.launcher
                 text: "Share"
                 icon: "../assets/icon_share.png"
                 opacity: 1
@@ -82,6 +75,7 @@ Item {
 
             ActionButton {
                 objectName: "feedbackButton"
+                launcher: root.launcher
                 text: "Feedback"
                 icon: "../assets/icon_feedback.png"
                 opacity: 1
@@ -98,17 +92,18 @@ Item {
         height: root.height - header.height
 
         Item {
-            width: column.width + gameWindow.dp(30)
-            height: column.height + gameWindow.dp(30)
+            width: column.width + root.launcher.dp(30)
+            height: column.height + root.launcher.dp(30)
 
             Column {
                 id: column
-                x: gameWindow.dp(30)
-                y: gameWindow.dp(30)
+                x: root.launcher.dp(30)
+                y: root.launcher.dp(30)
                 spacing: 0
 
                 TextWithLinks {
-                    width: root.width - gameWindow.dp(100)
+                    launcher: root.launcher
+                    width: root.width - root.launcher.dp(100)
                     textFormat: Text.RichText
                     content: root.model.content
                 }
@@ -116,18 +111,18 @@ Item {
                 Rectangle {
                     id: mainButton
                     objectName: "mainButton"
-                    width: gameWindow.dp(340)
-                    height: gameWindow.dp(80)
-                    color: mainButtonMouse.containsMouse ? "#232323" : "#8fd50f"
+                    width: root.launcher.dp(340)
+                    height: root.launcher.dp(80)
+                    color: mainButtonMouse.containsMouse ? Palette.entry : Palette.accent
                     Behavior on color { ColorAnimation { duration: 100 } }
 
                     Text {
                         anchors.centerIn: parent
                         text: root.model.mainButtonText
-                        color: "#ffffff"
-                        font.pixelSize: gameWindow.sp(28)
+                        color: Palette.text
+                        font.pixelSize: root.launcher.sp(28)
                         font.bold: true
-                        font.family: gameWindow.fontFamily
+                        font.family: root.launcher.fontFamily
                         lineHeight: 1
                     }
 
@@ -135,66 +130,73 @@ Item {
                         id: mainButtonMouse
                         anchors.fill: parent
                         hoverEnabled: true
-                        onClicked: gameWindow.openLink(root.model.mainButtonLink
+                        onClicked: root.launcher.openLink(root.model.mainButtonLink
                                                        + "?utm_medium=app&utm_source=nimbo-samples-app&utm_campaign=home_screen")
                     }
                 }
 
                 TextWithLinks {
-                    width: root.width - gameWindow.dp(100)
+                    launcher: root.launcher
+                    width: root.width - root.launcher.dp(100)
                     textFormat: Text.RichText
                     content: root.model.content2
                 }
 
                 Item {
                     width: 1
-                    height: gameWindow.dp(40)
+                    height: root.launcher.dp(40)
                 }
 
                 Repeater {
-                    model: root._sections
+                    model: root.catalogue.shownCategories
 
                     delegate: Column {
-                        readonly property var section: modelData
+                        id: section
+
+                        readonly property var category: modelData
 
                         TextWithLinks {
-                            width: root.width - gameWindow.dp(100)
+                            launcher: root.launcher
+                            width: root.width - root.launcher.dp(100)
                             textFormat: Text.RichText
-                            content: section.text
+                            content: root.model[section.category.section]
                         }
 
                         Grid {
                             columns: 3
 
                             Repeater {
-                                model: section.entries
+                                model: section.category.entries
 
                                 HomeViewItem {
-                                    objectName: "homeTile" + (index + section.offset)
+                                    readonly property int position: index + section.category.offset
+
+                                    objectName: "homeTile" + position
+                                    launcher: root.launcher
                                     entry: modelData
-                                    entryIndex: index
-                                    offset: section.offset
-                                    tileWidth: (scrollView.width - gameWindow.dp(70)) / 3
+                                    tileWidth: (scrollView.width - root.launcher.dp(70)) / 3
+                                    onClicked: root.launcher.changeCurrentIndex(position)
                                 }
                             }
                         }
 
                         Item {
                             width: 1
-                            height: gameWindow.dp(100)
+                            height: root.launcher.dp(100)
                         }
                     }
                 }
 
                 TextWithLinks {
-                    width: root.width - gameWindow.dp(100)
+                    launcher: root.launcher
+                    width: root.width - root.launcher.dp(100)
                     textFormat: Text.RichText
                     content: root.model.tutorials
                 }
 
                 Item {
                     width: 1
-                    height: gameWindow.dp(40)
+                    height: root.launcher.dp(40)
                 }
             }
         }

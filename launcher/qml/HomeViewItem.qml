@@ -5,21 +5,22 @@ import QtQuick 2.5
 Item {
     id: root
 
+    property var launcher
     property var entry
-    property int entryIndex
-    property int offset
     property real tileWidth
 
+    signal clicked()
+
     width: tileWidth
-    height: width - gameWindow.dp(80)
+    height: width - root.launcher.dp(80)
 
     Rectangle {
         id: container
-        width: root.width - gameWindow.dp(20)
-        height: root.height - gameWindow.dp(10)
+        width: root.width - root.launcher.dp(20)
+        height: root.height - root.launcher.dp(10)
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        color: mouseArea.containsMouse ? "#88ffffff" : "#44ffffff"
+        color: mouseArea.containsMouse ? Palette.veilHovered : Palette.veil
         scale: mouseArea.containsMouse ? 1.05 : 1
 
         Behavior on color { ColorAnimation { duration: 100 } }
@@ -27,17 +28,17 @@ Item {
 
         Item {
             id: area
-            width: container.width - gameWindow.dp(20)
-            height: container.height - gameWindow.dp(10)
+            width: container.width - root.launcher.dp(20)
+            height: container.height - root.launcher.dp(10)
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
 
             Image {
                 id: picture
                 source: root.entry.image || ""
-                width: area.width - gameWindow.dp(10)
-                height: area.height - gameWindow.dp(90)
-                y: gameWindow.dp(5)
+                width: area.width - root.launcher.dp(10)
+                height: area.height - root.launcher.dp(90)
+                y: root.launcher.dp(5)
                 anchors.horizontalCenter: parent.horizontalCenter
                 fillMode: Image.PreserveAspectFit
                 smooth: true
@@ -51,9 +52,9 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.WordWrap
-                color: "#ffffff"
-                font.pixelSize: gameWindow.sp(24)
-                font.family: gameWindow.fontFamily
+                color: Palette.text
+                font.pixelSize: root.launcher.sp(24)
+                font.family: root.launcher.fontFamily
             }
         }
 
@@ -61,7 +62,7 @@ Item {
             id: mouseArea
             anchors.fill: parent
             hoverEnabled: true
-            onClicked: gameWindow.changeCurrentIndex(root.entryIndex + root.offset)
+            onClicked: root.clicked()
         }
     }
 }

@@ -14,20 +14,34 @@ Item {
     property url imagePath: "../assets/img/"
     property url exampleAndDemoPath
 
-    // Short ids usable in game:// links, each naming a navigation position.
+    // Short ids usable in game:// links, each naming the position of an entry.
     property var shortIds: ({
-        "raincatcher": 0,
-        "brickbreaker": 1,
-        "physics": demoData.length + exampleData.indexOf(physicsShapesExamples),
-        "joints": demoData.length + exampleData.indexOf(jointExamples),
-        "tasklist": demoData.length + exampleData.length
+        "raincatcher": positionOf(rainCatcher),
+        "brickbreaker": positionOf(brickBreaker),
+        "physics": positionOf(physicsShapesExamples),
+        "joints": positionOf(jointExamples),
+        "tasklist": positionOf(taskList)
     })
 
+    // A new demo or example group is an entry below, named in its category's
+    // list here; positions, menu, home tiles and ids follow from these lists.
     property var homeData: [homeEntry]
     property var demoData: [rainCatcher, brickBreaker]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples]
     property var appdemosData: [taskList]
     property var appExampleData: [themeExamples]
+
+    // The categories in navigation order: positions count the entries from 0,
+    // one category after the other, and "offset" is the position of a
+    // category's first entry. "section" names the home entry's text about it.
+    readonly property var categories: _numbered([
+        { "name": "Game Demos", "section": "demos", "entries": demoData },
+        { "name": "Game Examples", "section": "examples", "entries": exampleData },
+        { "name": "App Demos", "section": "appdemos", "entries": appdemosData },
+        { "name": "App Examples", "section": "appexamples", "entries": appExampleData }
+    ])
+    // The order of the menu's groups and of the home page's sections: apps first.
+    readonly property var shownCategories: [categories[2], categories[3], categories[0], categories[1]]
 
     readonly property var homeEntry: ({
         "type": "home",
@@ -365,6 +379,49 @@ Item {
     })
 
     signal initialized()
+
+    // The entry a navigation position shows: home for -1, and the first demo
+    // for 0 and for any other position before it.
+    function entryAt(position) {
+        if (position === -1)
+            return homeData[0]
+        if (position <= 0)
+            return demoData[0]
+        var category = categoryOf(position)
+        return category.entries[position - category.offset]
+    }
+
+    // The category that holds a navigation position; null for home (-1).
+    // Positions before the first entry belong to the first category, those
+    // past the last entry to the last.
+    function categoryOf(position) {
+        if (position === -1)
+            return null
+        for (var i = 0; i < categories.length - 1; ++i) {
+            if (position < categories[i].offset + categories[i].entries.length)
+                return categories[i]
+        }
+        return categories[categories.length - 1]
+    }
+
+    // The navigation position of an entry of the categories; -1 for any other.
+    function positionOf(entry) {
+        for (var i = 0; i < categories.length; ++i) {
+            var index = categories[i].entries.indexOf(entry)
+            if (index !== -1)
+                return categories[i].offset + index
+        }
+        return -1
+    }
+
+    function _numbered(list) {
+        var offset = 0
+        for (var i = 0; i < list.length; ++i) {
+            list[i].offset = offset
+            offset += list[i].entries.length
+        }
+        return list
+    }
 
     // d:/test/sub/ -> d:/test/; "" once no slash is left.
     function getParentDirectory(path) {

@@ -6,22 +6,13 @@ import "private"
 Rectangle {
     id: root
 
-    property var demoModel: []
-    property var exampleModel: []
-    property var appdemosModel: []
-    property var appExampleModel: []
+    // The window's units (dp, sp) and font; the catalogue's categories make the groups.
+    property var launcher
+    property var catalogue
     property int currentIndex: -1
-    property real offsetX: width + gameWindow.dp(30)
-
-    // The groups top to bottom, each with the navigation position of its first entry.
-    readonly property var _groups: [
-        { "name": "App Demos", "entries": appdemosModel,
-          "offset": demoModel.length + exampleModel.length },
-        { "name": "App Examples", "entries": appExampleModel,
-          "offset": demoModel.length + exampleModel.length + appdemosModel.length },
-        { "name": "Game Demos", "entries": demoModel, "offset": 0 },
-        { "name": "Game Examples", "entries": exampleModel, "offset": demoModel.length }
-    ]
+    // While set (a page change runs), the logo does not go home.
+    property bool navigationLocked: false
+    property real offsetX: width + launcher.dp(30)
 
     signal itemClicked(var item, int index)
     signal homeClicked()
@@ -33,23 +24,9 @@ Rectangle {
     function updateView() {
         if (currentIndex === -1)
             return
-        var group = groupRepeater.itemAt(groupIndexOf(currentIndex))
+        var group = _groupHolding(currentIndex)
         if (group && group.collapsed)
             group.expand()
-    }
-
-    // Index into _groups of the group that holds a navigation position.
-    function groupIndexOf(position) {
-        var demos = demoModel.length
-        var examples = exampleModel.length
-        var appdemos = appdemosModel.length
-        if (position >= 0 && position < demos)
-            return 2
-        if (position >= demos && position < demos + examples)
-            return 3
-        if (position >= demos + examples && position < demos + examples + appdemos)
-            return 0
-        return 1
     }
 
     function collapseAll() {
@@ -57,7 +34,16 @@ Rectangle {
             groupRepeater.itemAt(i).collapse()
     }
 
-    color: "#01a3d4"
+    function _groupHolding(position) {
+        var category = catalogue.categoryOf(position)
+        for (var i = 0; i < groupRepeater.count; ++i) {
+            if (groupRepeater.itemAt(i).category === category)
+                return groupRepeater.itemAt(i)
+        }
+        return null
+    }
+
+    color: Palette.background
 
     SequentialAnimation {
         id: showAnimation
@@ -76,7 +62,7 @@ Rectangle {
         width: root.width
         height: root.height
         x: -root.offsetX
-        color: "#171717"
+        color: Palette.panel
 
         Image {
             id: logo
@@ -85,13 +71,13 @@ Rectangle {
             anchors.top: parent.top
             anchors.topMargin: 20
             anchors.horizontalCenter: parent.horizontalCenter
-            width: panel.width - gameWindow.dp(30)
+            width: panel.width - root.launcher.dp(30)
             fillMode: Image.PreserveAspectFit
 
             MouseArea {
                 anchors.fill: parent
                 onClicked: {
-                    if (contentView.running)
+                    if (root.navigationLocked)
                         return
                     root.collapseAll()
                     root.homeClicked()
@@ -102,7 +88,7 @@ Rectangle {
         Flickable {
             anchors.bottom: panel.bottom
             // Wider than the panel, so the selection marker can point into the content.
-            width: panel.width + gameWindow.dp(30)
+            width: panel.width + root.launcher.dp(30)
             height: panel.height - logo.height - 40
             contentHeight: menuColumn.height
             flickableDirection: Flickable.VerticalFlick
@@ -111,46 +97,26 @@ Rectangle {
             Column {
                 id: menuColumn
 
-                Rectangle {
-                    id: homeButton
+                MenuRow {
                     objectName: "homeButton"
+                    launcher: root.launcher
                     width: panel.width
-                    height: gameWindow.dp(90)
-                    color: root.currentIndex === -1 || homeMouse.containsMouse ? "#8fd50f" : "#171717"
-                    Behavior on color { ColorAnimation { duration: 100 } }
-
-                    Text {
-                        text: "Home"
-                        anchors.left: parent.left
-                        anchors.leftMargin: gameWindow.dp(15)
-                        anchors.verticalCenter: parent.verticalCenter
-                        font.pixelSize: gameWindow.sp(24)
-                        font.family: gameWindow.fontFamily
-                        color: "#ffffff"
-                    }
-
-                    SelectionMarker {
-                        visible: root.currentIndex === -1
-                    }
-
-                    MouseArea {
-                        id: homeMouse
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onClicked: root.homeClicked()
-                    }
+                    height: root.launcher.dp(90)
+                    text: "Home"
+                    fontPixelSize: root.launcher.sp(24)
+                    selected: root.currentIndex === -1
+                    onClicked: root.homeClicked()
                 }
 
                 Repeater {
                     id: groupRepeater
-                    model: root._groups
+                    model: root.catalogue.shownCategories
 
                     delegate: Column {
                         id: group
 
-                        readonly property int groupIndex: index
-                        readonly property var entries: modelData.entries
-                        readonly property int offset: modelData.offset
+                        // Read from the catalogue itself: the model's copy is not the same object.
+                        readonly property var category: root.catalogue.shownCategories[index]
                         property alias collapsed: entryColumn.collapsed
 
                         function expand() {
@@ -163,36 +129,21 @@ Rectangle {
 
                         objectName: "menuGroup" + index
 
-                        Rectangle {
-                            objectName: "menuGroupHeader" + group.groupIndex
+                        MenuRow {
+                            objectName: "menuGroupHeader" + index
+                            launcher: root.launcher
                             width: panel.width
-                            height: gameWindow.dp(90)
-                            color: headerMouse.containsMouse ? "#8fd50f" : "#171717"
-                            Behavior on color { ColorAnimation { duration: 100 } }
-
-                            Text {
-                                text: modelData.name
-                                anchors.left: parent.left
-                                anchors.leftMargin: gameWindow.dp(15)
-                                anchors.verticalCenter: parent.verticalCenter
-                                font.pixelSize: gameWindow.sp(24)
-                                font.family: gameWindow.fontFamily
-                                color: "#ffffff"
-                            }
-
-                            MouseArea {
-                                id: headerMouse
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                onClicked: {
-                                    // The group of the selected entry stays open.
-                                    var holdsSelection = root.currentIndex !== -1
-                                            && root.groupIndexOf(root.currentIndex) === group.groupIndex
-                                    if (!holdsSelection && !group.collapsed)
-                                        group.collapse()
-                                    else
-                                        group.expand()
-                                }
+                            height: root.launcher.dp(90)
+                            text: group.category.name
+                            fontPixelSize: root.launcher.sp(24)
+                            onClicked: {
+                                // The group of the selected entry stays open.
+                                var holdsSelection = root.currentIndex !== -1
+                                        && root.catalogue.categoryOf(root.currentIndex) === group.category
+                                if (!holdsSelection && !group.collapsed)
+                                    group.collapse()
+                                else
+                                    group.expand()
                             }
                         }
 
@@ -206,7 +157,7 @@ Rectangle {
                                 if (!collapsed)
                                     return
                                 collapsed = false
-                                heightAnimation.to = group.entries.length * gameWindow.dp(60)
+                                heightAnimation.to = group.category.entries.length * root.launcher.dp(60)
                                 heightAnimation.restart()
                                 _nextEntry = 0
                                 slideInTimer.restart()
@@ -222,7 +173,7 @@ Rectangle {
                                 parkTimer.restart()
                             }
 
-                            width: panel.width + gameWindow.dp(30)
+                            width: panel.width + root.launcher.dp(30)
                             height: 0
                             clip: true
 
@@ -262,41 +213,23 @@ Rectangle {
 
                             Repeater {
                                 id: entryRepeater
-                                model: group.entries
+                                model: group.category.entries
 
-                                delegate: Rectangle {
-                                    id: entryButton
-
-                                    readonly property int position: index + group.offset
+                                delegate: MenuRow {
+                                    readonly property int position: index + group.category.offset
 
                                     objectName: "menuEntry" + position
+                                    launcher: root.launcher
                                     width: panel.width
-                                    height: gameWindow.dp(60)
+                                    height: root.launcher.dp(60)
                                     x: -root.offsetX
-                                    color: position === root.currentIndex || entryMouse.containsMouse ? "#8fd50f" : "#232323"
-                                    Behavior on color { ColorAnimation { duration: 100 } }
+                                    text: modelData.title
+                                    fontPixelSize: root.launcher.sp(20)
+                                    idleColor: Palette.entry
+                                    selected: position === root.currentIndex
+                                    onClicked: root.itemClicked(modelData, position)
+
                                     Behavior on x { NumberAnimation { duration: 150; easing.type: Easing.InOutQuad } }
-
-                                    Text {
-                                        text: modelData.title
-                                        anchors.left: parent.left
-                                        anchors.leftMargin: gameWindow.dp(15)
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        font.pixelSize: gameWindow.sp(20)
-                                        font.family: gameWindow.fontFamily
-                                        color: "#ffffff"
-                                    }
-
-                                    SelectionMarker {
-                                        visible: entryButton.position === root.currentIndex
-                                    }
-
-                                    MouseArea {
-                                        id: entryMouse
-                                        anchors.fill: parent
-                                        hoverEnabled: true
-                                        onClicked: root.itemClicked(modelData, entryButton.position)
-                                    }
                                 }
                             }
                         }

@@ -86,23 +86,6 @@ GameWindow {
         menuView.updateView()
     }
 
-    function entryAt(position) {
-        var demos = demoModel.length
-        var examples = exampleModel.length
-        var appdemos = appdemosModel.length
-        if (position === -1)
-            return homeModel[0]
-        if (position <= 0)
-            return demoModel[0]
-        if (position < demos)
-            return demoModel[position]
-        if (position < demos + examples)
-            return exampleModel[position - demos]
-        if (position < demos + examples + appdemos)
-            return appdemosModel[position - demos - examples]
-        return appExampleModel[position - demos - examples - appdemos]
-    }
-
     function showSignupPopup() {
         if (!system.publishBuild || launcherData.runFromNimboSDK)
             return
@@ -125,7 +108,7 @@ GameWindow {
         analytics.sendAppEvent("Started SampleLauncher App", { "numberAppStarts": starts })
     }
 
-    color: "#01a3d4"
+    color: Palette.background
     title: "Nimbo Sample Launcher"
     maximized: system.publishBuild
     width: 1440
@@ -134,7 +117,7 @@ GameWindow {
     // Escape is the launcher's: it closes the sample first, then the launcher.
     shutdownAppWithEscapeKeyEnabled: false
 
-    onCurrentIndexChanged: contentView.showContent(entryAt(currentIndex), false)
+    onCurrentIndexChanged: contentView.showContent(launcherData.entryAt(currentIndex), false)
 
     onKeyPressedGlobally: {
         if (event.key !== Qt.Key_Escape)
@@ -225,10 +208,9 @@ GameWindow {
                 objectName: "menuView"
                 Layout.preferredWidth: scene.dp(335)
                 Layout.fillHeight: true
-                demoModel: gameWindow.demoModel
-                exampleModel: gameWindow.exampleModel
-                appdemosModel: gameWindow.appdemosModel
-                appExampleModel: gameWindow.appExampleModel
+                launcher: gameWindow
+                catalogue: launcherData
+                navigationLocked: contentView.running
                 onItemClicked: gameWindow.changeCurrentIndex(index)
                 onHomeClicked: gameWindow.changeCurrentIndex(-1)
             }
@@ -238,6 +220,9 @@ GameWindow {
                 objectName: "contentView"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                launcher: gameWindow
+                catalogue: launcherData
+                analytics: analytics
 
                 onRunningChanged: {
                     // The end of the first page animation is the moment to invite.

@@ -1,14 +1,17 @@
 import QtQuick 2.5
+import ".."
 
 // The green triangle right of the selected menu button, pointing into the
 // content: corners (0, 0), (dp(15), h/4) and (0, h/2) for a button of height h.
 Canvas {
     id: root
 
+    property var launcher
+
     anchors.left: parent.left
     anchors.leftMargin: parent.width
     anchors.verticalCenter: parent.verticalCenter
-    width: gameWindow.dp(15)
+    width: launcher.dp(15)
     height: parent.height / 2
 
     onWidthChanged: requestPaint()
@@ -16,7 +19,7 @@ Canvas {
     onPaint: {
         var context = getContext("2d")
         context.reset()
-        context.fillStyle = "#8fd50f"
+        context.fillStyle = Palette.accent
         context.beginPath()
         context.moveTo(0, 0)
         context.lineTo(width, height / 2)

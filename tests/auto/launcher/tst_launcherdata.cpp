@@ -30,10 +30,14 @@ private slots:
     void parentDirectoryName_data();
     void parentDirectoryName();
     void entriesPointAtExistingSamples();
+    void positions_data();
+    void positions();
+    void everyEntryHasOnePosition();
     void physicsExamplesListedOnce();
 
 private:
     QVariant call(const char *function, const QVariant &a, const QVariant &b = QVariant());
+    QVariantList list(const char *name) const;
 
     QTemporaryDir m_dir;
     std::unique_ptr<NBApplication> m_application;
@@ -80,6 +84,11 @@ QVariant tst_LauncherData::call(const char *function, const QVariant &a, const Q
         QMetaObject::invokeMethod(m_data.get(), function, Q_RETURN_ARG(QVariant, result),
                                   Q_ARG(QVariant, a));
     return result;
+}
+
+QVariantList tst_LauncherData::list(const char *name) const
+{
+    return m_data->property(name).value<QJSValue>().toVariant().toList();
 }
 
 // The build tree links demos/ and its siblings into the folder above bin/,
@@ -222,6 +231,66 @@ void tst_LauncherData::entriesPointAtExistingSamples()
         QVERIFY2(position.toInt() >= 0 && position.toInt() < positions.size(), qPrintable(id.key()));
         QCOMPARE(positions.at(position.toInt()).toMap().value(QStringLiteral("title")).toString(), id.value());
     }
+}
+
+void tst_LauncherData::positions_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("index");
+
+    const int demos = list("demoData").size();
+    const int examples = list("exampleData").size();
+    const int appdemos = list("appdemosData").size();
+    const int all = demos + examples + appdemos + list("appExampleData").size();
+    QTest::newRow("home") << -1 << QString() << "homeData" << 0;
+    QTest::newRow("other negative") << -5 << "Game Demos" << "demoData" << 0;
+    QTest::newRow("first demo") << 0 << "Game Demos" << "demoData" << 0;
+    QTest::newRow("last demo") << demos - 1 << "Game Demos" << "demoData" << demos - 1;
+    QTest::newRow("first example group") << demos << "Game Examples" << "exampleData" << 0;
+    QTest::newRow("last example group") << demos + examples - 1 << "Game Examples" << "exampleData" << examples - 1;
+    QTest::newRow("first app demo") << demos + examples << "App Demos" << "appdemosData" << 0;
+    QTest::newRow("first app example group") << demos + examples + appdemos << "App Examples" << "appExampleData" << 0;
+    QTest::newRow("last app example group") << all - 1 << "App Examples" << "appExampleData" << all - 1 - demos - examples - appdemos;
+}
+
+// The one table of positions: what each shows and which category holds it.
+void tst_LauncherData::positions()
+{
+    QFETCH(int, position);
+    QFETCH(QString, category);
+    QFETCH(QString, list);
+    QFETCH(int, index);
+    const QVariantMap held = call("categoryOf", position).value<QJSValue>().toVariant().toMap();
+    QCOMPARE(held.value(QStringLiteral("name")).toString(), category);
+    const QVariantMap entry = call("entryAt", position).value<QJSValue>().toVariant().toMap();
+    QCOMPARE(entry, this->list(list.toLatin1()).value(index).toMap());
+}
+
+// Positions run through the categories in navigation order without a gap;
+// the menu and the home page list the same categories, apps first.
+void tst_LauncherData::everyEntryHasOnePosition()
+{
+    const QVariantList categories = list("categories");
+    QStringList names;
+    int position = 0;
+    for (const QVariant &value : categories) {
+        const QVariantMap category = value.toMap();
+        names.append(category.value(QStringLiteral("name")).toString());
+        QCOMPARE(category.value(QStringLiteral("offset")).toInt(), position);
+        for (const QVariant &entry : category.value(QStringLiteral("entries")).toList()) {
+            QCOMPARE(call("entryAt", position).value<QJSValue>().toVariant(), entry);
+            QCOMPARE(call("categoryOf", position).value<QJSValue>().toVariant().toMap().value(QStringLiteral("name")),
+                     category.value(QStringLiteral("name")));
+            ++position;
+        }
+    }
+    QCOMPARE(names, QStringList({"Game Demos", "Game Examples", "App Demos", "App Examples"}));
+    QStringList shown;
+    for (const QVariant &value : list("shownCategories"))
+        shown.append(value.toMap().value(QStringLiteral("name")).toString());
+    QCOMPARE(shown, QStringList({"App Demos", "App Examples", "Game Demos", "Game Examples"}));
 }
 
 // The physics examples: one group over the shapes example and the Box2D

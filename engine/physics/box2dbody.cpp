@@ -39,7 +39,7 @@ void Box2DBody::setTarget(QQuickItem *target)
 {
     if (m_target == target)
         return;
-    m_target = target;
+    followTarget(target);
     m_transformDirty = target != nullptr;
     // The target is compared with the body at each step rather than watched
     // through its change signals: with a thousand bodies the connections
@@ -356,7 +356,7 @@ void Box2DBody::createBody()
     }
     if (!m_target) {
         // Taken silently and not watched: only a target set from QML leads.
-        m_target = qobject_cast<QQuickItem *>(parent());
+        followTarget(qobject_cast<QQuickItem *>(parent()));
     }
     if (m_target) {
         m_bodyDef.angle = Box2DWorld::toRadians(m_target->rotation());
@@ -364,6 +364,8 @@ void Box2DBody::createBody()
     }
     m_body = m_world->world().CreateBody(&m_bodyDef);
     m_transformDirty = false;
+    if (m_target)
+        rememberTargetGeometry();
     m_createPending = false;
     const QList<Box2DFixture *> fixtures = m_fixtures;
     for (Box2DFixture *fixture : fixtures)
@@ -396,27 +398,19 @@ void Box2DBody::detachFromWorld()
 
 QPointF Box2DBody::visualTopLeft() const
 {
-    const QPointF position = m_target->position();
-    if (m_target->transformOrigin() == QQuickItem::TopLeft)
-        return position;
-    const QPointF origin = m_target->transformOriginPoint();
-    const qreal angle = qDegreesToRadians(m_target->rotation());
-    const qreal c = qCos(angle);
-    const qreal s = qSin(angle);
-    const QPointF rotatedOrigin(origin.x() * c - origin.y() * s, origin.x() * s + origin.y() * c);
-    return position + origin - rotatedOrigin;
+    return m_target->position() + originShift();
 }
 
-QPointF Box2DBody::itemPositionFor(const QPointF &topLeft) const
+QPointF Box2DBody::originShift() const
 {
     if (m_target->transformOrigin() == QQuickItem::TopLeft)
-        return topLeft;
+        return QPointF();
     const QPointF origin = m_target->transformOriginPoint();
     const qreal angle = qDegreesToRadians(m_target->rotation());
     const qreal c = qCos(angle);
     const qreal s = qSin(angle);
     const QPointF rotatedOrigin(origin.x() * c - origin.y() * s, origin.x() * s + origin.y() * c);
-    return topLeft - (origin - rotatedOrigin);
+    return origin - rotatedOrigin;
 }
 
 void Box2DBody::connectNotify(const QMetaMethod &signal)
@@ -444,12 +438,43 @@ void Box2DBody::countReceivers(const QMetaMethod &signal, int change)
         *count = qMax(0, *count + change);
 }
 
-bool Box2DBody::transformDirty() const
+bool Box2DBody::transformDirty()
 {
     // A target that went away has nothing to push.
-    if (!m_target)
+    QQuickItem *target = m_target;
+    if (!target)
         return false;
-    return m_transformDirty || (m_watchTarget && targetMoved());
+    if (m_transformDirty || !m_watchTarget)
+        return m_transformDirty;
+    const QPointF position = target->position();
+    if (position.x() == m_targetX && position.y() == m_targetY && target->rotation() == m_targetRotation)
+        return false;
+    m_transformDirty = targetMoved();
+    // A move within the comparison's tolerance is not compared again.
+    if (!m_transformDirty)
+        rememberTargetGeometry();
+    return m_transformDirty;
+}
+
+void Box2DBody::followTarget(QQuickItem *target)
+{
+    if (m_target)
+        disconnect(m_target, &QObject::destroyed, this, &Box2DBody::forgetTarget);
+    m_target = target;
+    if (target)
+        connect(target, &QObject::destroyed, this, &Box2DBody::forgetTarget);
+}
+
+void Box2DBody::forgetTarget()
+{
+    m_target = nullptr;
+}
+
+void Box2DBody::rememberTargetGeometry()
+{
+    m_targetX = m_target->x();
+    m_targetY = m_target->y();
+    m_targetRotation = m_target->rotation();
 }
 
 void Box2DBody::markTransformDirty()
@@ -489,6 +514,7 @@ void Box2DBody::pushItemTransform()
     m_bodyDef.position = m_world->toMeters(visualTopLeft());
     m_body->SetTransform(m_bodyDef.position, m_bodyDef.angle);
     m_transformDirty = false;
+    rememberTargetGeometry();
 }
 
 void Box2DBody::synchronize()
@@ -505,11 +531,13 @@ void Box2DBody::synchronize()
         m_body->ApplyTorque(float(-m_torque / (ppm * ppm)), true);
     }
 
+    QQuickItem *target = m_target;
     const float angle = m_body->GetAngle();
     bool turned = false;
     if (!qFuzzyCompare(m_bodyDef.angle, angle)) {
         m_bodyDef.angle = angle;
-        m_target->setRotation(Box2DWorld::toDegrees(angle));
+        m_targetRotation = Box2DWorld::toDegrees(angle);
+        target->setRotation(m_targetRotation);
         turned = true;
     }
     const b2Vec2 &position = m_body->GetPosition();
@@ -518,11 +546,17 @@ void Box2DBody::synchronize()
     // An item that turns about another point than its top-left corner must
     // be placed again even when the body turned on the spot; left alone it
     // would show the body elsewhere and lead it there at the next step.
-    if (moved || (turned && m_target->transformOrigin() != QQuickItem::TopLeft)) {
-        m_bodyDef.position = position;
-        m_target->setPosition(itemPositionFor(m_world->toPixels(position)));
-        if (moved && m_positionChangedReceivers > 0)
-            emit positionChanged();
+    if (moved || turned) {
+        const QPointF shift = originShift();
+        if (moved || !shift.isNull()) {
+            m_bodyDef.position = position;
+            const QPointF itemPosition = m_world->toPixels(position) - shift;
+            m_targetX = itemPosition.x();
+            m_targetY = itemPosition.y();
+            target->setPosition(itemPosition);
+            if (moved && m_positionChangedReceivers > 0)
+                emit positionChanged();
+        }
     }
     const b2Vec2 &velocity = m_body->GetLinearVelocity();
     if (!qFuzzyCompare(m_lastLinearVelocity.x, velocity.x) || !qFuzzyCompare(m_lastLinearVelocity.y, velocity.y)) {

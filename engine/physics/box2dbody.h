@@ -132,7 +132,7 @@ public:
     b2Body *body() const { return m_body; }
     // Whether QML moved or turned the target since the body last took or
     // gave its transform; a target set through `target` is checked here.
-    bool transformDirty() const;
+    bool transformDirty();
 
     // Used by the world's step.
     void pushItemTransform();
@@ -166,24 +166,32 @@ protected:
 
 private slots:
     void onWorldPixelsPerMeterChanged();
+    void forgetTarget();
 
 private:
     void markTransformDirty();
     bool targetMoved() const;
+    // Stores the target and clears it again when the item goes away.
+    void followTarget(QQuickItem *target);
+    // Remembers the target's x, y and rotation as they are now.
+    void rememberTargetGeometry();
     void countReceivers(const QMetaMethod &signal, int change);
     void createBody();
     void destroyBody();
     // Pixels: the item's top-left corner as seen on screen.
     QPointF visualTopLeft() const;
-    // Pixels: the item position that puts its visual top-left at `topLeft`.
-    QPointF itemPositionFor(const QPointF &topLeft) const;
+    // Pixels: how far turning about the item's transform origin moves its
+    // top-left corner; (0, 0) for the TopLeft origin.
+    QPointF originShift() const;
 
     static void appendFixture(QQmlListProperty<Box2DFixture> *list, Box2DFixture *fixture);
     static int fixtureCount(QQmlListProperty<Box2DFixture> *list);
     static Box2DFixture *fixtureAt(QQmlListProperty<Box2DFixture> *list, int index);
 
     QPointer<Box2DWorld> m_world;
-    QPointer<QQuickItem> m_target;
+    // Not a QPointer: a step reads every target twice, and the pointer's
+    // shared reference block would cost a cache miss each time.
+    QQuickItem *m_target = nullptr;
     b2Body *m_body = nullptr;
     b2BodyDef m_bodyDef;
     bool m_componentComplete = false;
@@ -191,6 +199,14 @@ private:
     bool m_createPending = false;
     // Only a target set through `target` leads the body.
     bool m_watchTarget = false;
+    // Pixels and degrees: the target's x, y and rotation when the body last
+    // took or gave its transform. Only a change of these (QML's x, y and
+    // rotation signals) can make the transform dirty, so a step compares
+    // them first and runs the full comparison only for the targets that QML
+    // moved.
+    qreal m_targetX = 0.0;
+    qreal m_targetY = 0.0;
+    qreal m_targetRotation = 0.0;
     QList<Box2DFixture *> m_fixtures;
     double m_torque = 0.0;
     QPointF m_force;

@@ -10,6 +10,7 @@
 #include "nimboscheduler.h"
 
 #include <QElapsedTimer>
+#include <QMetaMethod>
 #include <QSet>
 
 namespace {
@@ -361,6 +362,22 @@ Box2DBody *Box2DWorld::bodyAt(const QPointF &point)
         }
     }
     return nullptr;
+}
+
+void Box2DWorld::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&Box2DWorld::preSolve))
+        ++m_preSolveReceivers;
+    else if (signal == QMetaMethod::fromSignal(&Box2DWorld::postSolve))
+        ++m_postSolveReceivers;
+}
+
+void Box2DWorld::disconnectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&Box2DWorld::preSolve))
+        m_preSolveReceivers = qMax(0, m_preSolveReceivers - 1);
+    else if (signal == QMetaMethod::fromSignal(&Box2DWorld::postSolve))
+        m_postSolveReceivers = qMax(0, m_postSolveReceivers - 1);
 }
 
 void Box2DWorld::removeContactEventsOf(Box2DFixture *fixture)

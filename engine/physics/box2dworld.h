@@ -118,6 +118,11 @@ public:
     void SayGoodbye(b2Joint *joint) override;
     void SayGoodbye(b2Fixture *fixture) override;
 
+    // Box2D solves thousands of contacts per step; emitting preSolve and
+    // postSolve for each is skipped while nobody listens.
+    bool hasPreSolveReceivers() const { return m_preSolveReceivers > 0; }
+    bool hasPostSolveReceivers() const { return m_postSolveReceivers > 0; }
+
 signals:
     void runningChanged();
     void timeStepChanged();
@@ -134,6 +139,8 @@ signals:
 
 protected:
     void componentComplete() override;
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
 
 private:
     void completeSetup();
@@ -151,6 +158,10 @@ private:
     bool m_enableContactEvents = true;
     float m_pixelsPerMeter = 32.0f;
     QPointer<NimboScheduler> m_scheduler;
+    // Counted through connectNotify/disconnectNotify (asking Qt there would
+    // deadlock); an invalid method leaves a count high, never low.
+    int m_preSolveReceivers = 0;
+    int m_postSolveReceivers = 0;
 };
 
 #endif // BOX2DWORLD_H

@@ -67,7 +67,7 @@ void ContactListener::PreSolve(b2Contact *contact, const b2Manifold *)
 {
     // The other side's contact is not solved and, as Box2D never reports it
     // after solving either, QML does not see it here.
-    if (Box2DChain::disableOtherSideContact(contact))
+    if (Box2DChain::disableOtherSideContact(contact) || !m_world->hasPreSolveReceivers())
         return;
     m_contact.setContact(contact);
     emit m_world->preSolve(&m_contact);
@@ -75,6 +75,8 @@ void ContactListener::PreSolve(b2Contact *contact, const b2Manifold *)
 
 void ContactListener::PostSolve(b2Contact *contact, const b2ContactImpulse *)
 {
+    if (!m_world->hasPostSolveReceivers())
+        return;
     m_contact.setContact(contact);
     emit m_world->postSolve(&m_contact);
 }

@@ -23,6 +23,17 @@ Box2DBody::~Box2DBody()
 
 void Box2DBody::setWorld(Box2DWorld *world)
 {
+    // The Box2D body leaves its world as a whole, after that world's step.
+    if (m_body && m_world) {
+        const QPointer<Box2DWorld> next(world);
+        const bool toNone = !world;
+        if (m_world->deferWhileLocked(this, [this, next, toNone] {
+                if (next || toNone)
+                    setWorld(next);
+            })) {
+            return;
+        }
+    }
     if (m_world == world)
         return;
     if (m_world)
@@ -73,11 +84,16 @@ void Box2DBody::setBodyType(BodyType type)
     if (bodyType() == type)
         return;
     m_bodyDef.type = static_cast<b2BodyType>(type);
-    if (m_body) {
-        m_body->SetType(m_bodyDef.type);
-        ensureDynamicMass();
-    }
+    applyBodyType();
     emit bodyTypeChanged();
+}
+
+void Box2DBody::applyBodyType()
+{
+    if (!m_body || m_world->deferWhileLocked(this, [this] { applyBodyType(); }))
+        return;
+    m_body->SetType(m_bodyDef.type);
+    ensureDynamicMass();
 }
 
 void Box2DBody::setBullet(bool bullet)
@@ -115,8 +131,14 @@ void Box2DBody::setActive(bool active)
     if (m_bodyDef.enabled == active)
         return;
     m_bodyDef.enabled = active;
-    if (m_body)
-        m_body->SetEnabled(active);
+    applyActive();
+}
+
+void Box2DBody::applyActive()
+{
+    if (!m_body || m_world->deferWhileLocked(this, [this] { applyActive(); }))
+        return;
+    m_body->SetEnabled(m_bodyDef.enabled);
 }
 
 bool Box2DBody::isAwake() const
@@ -134,8 +156,7 @@ void Box2DBody::setAwake(bool awake)
 
 QPointF Box2DBody::linearVelocity() const
 {
-    const b2Vec2 velocity = m_body ? m_body->GetLinearVelocity() : m_bodyDef.linearVelocity;
-    return m_world ? m_world->toPixels(velocity) : QPointF(velocity.x, -velocity.y);
+    return m_body ? m_world->toPixels(m_body->GetLinearVelocity()) : m_linearVelocity;
 }
 
 void Box2DBody::setLinearVelocity(const QPointF &velocity)
@@ -143,10 +164,9 @@ void Box2DBody::setLinearVelocity(const QPointF &velocity)
     const QPointF current = linearVelocity();
     if (qAbs(current.x() - velocity.x()) < 1e-12 && qAbs(current.y() - velocity.y()) < 1e-12)
         return;
-    m_bodyDef.linearVelocity = m_world ? m_world->toMeters(velocity)
-                                       : b2Vec2(float(velocity.x()), float(-velocity.y()));
+    m_linearVelocity = velocity;
     if (m_body && m_body->GetType() != b2_staticBody)
-        m_body->SetLinearVelocity(m_bodyDef.linearVelocity);
+        m_body->SetLinearVelocity(m_world->toMeters(velocity));
     emit linearVelocityChanged();
 }
 
@@ -188,13 +208,33 @@ Box2DFixture *Box2DBody::fixtureAt(QQmlListProperty<Box2DFixture> *list, int ind
 
 void Box2DBody::addFixture(Box2DFixture *fixture)
 {
-    if (!fixture)
+    if (!fixture || m_fixtures.contains(fixture))
         return;
+    // One body at a time: the previous one lets go of it, which takes its
+    // Box2D fixture off a world that must not be stepping.
+    if (Box2DBody *previous = fixture->holder()) {
+        QPointer<Box2DFixture> moving(fixture);
+        if (previous->m_body && previous->m_world->deferWhileLocked(this, [this, moving] {
+                if (moving)
+                    addFixture(moving);
+            })) {
+            return;
+        }
+        previous->releaseFixture(fixture);
+    }
+    fixture->setHolder(this);
     m_fixtures.append(fixture);
     // A fixture object that goes first leaves the list, so no walk meets it.
     connect(fixture, &QObject::destroyed, this, [this, fixture] { m_fixtures.removeAll(fixture); });
     if (m_body)
         fixture->createFixture(this);
+}
+
+void Box2DBody::releaseFixture(Box2DFixture *fixture)
+{
+    m_fixtures.removeAll(fixture);
+    disconnect(fixture, &QObject::destroyed, this, nullptr);
+    fixture->leaveBody();
 }
 
 void Box2DBody::setGravityScale(float scale)
@@ -245,10 +285,8 @@ void Box2DBody::applyForceToCenter(const QPointF &force)
 
 void Box2DBody::applyTorque(double torque)
 {
-    if (!m_body)
-        return;
-    const float ppm = m_world->pixelsPerMeter();
-    m_body->ApplyTorque(float(-torque / (ppm * ppm)), true);
+    if (m_body)
+        m_body->ApplyTorque(m_world->toBox2DTorque(torque), true);
 }
 
 void Box2DBody::applyLinearImpulse(const QPointF &impulse, const QPointF &point)
@@ -259,10 +297,8 @@ void Box2DBody::applyLinearImpulse(const QPointF &impulse, const QPointF &point)
 
 void Box2DBody::applyAngularImpulse(double impulse)
 {
-    if (!m_body)
-        return;
-    const float ppm = m_world->pixelsPerMeter();
-    m_body->ApplyAngularImpulse(float(-impulse / (ppm * ppm)), true);
+    if (m_body)
+        m_body->ApplyAngularImpulse(m_world->toBox2DTorque(impulse), true);
 }
 
 QPointF Box2DBody::getWorldCenter() const
@@ -282,7 +318,7 @@ float Box2DBody::getMass() const
 
 void Box2DBody::resetMassData()
 {
-    if (!m_body)
+    if (!m_body || m_world->deferWhileLocked(this, [this] { resetMassData(); }))
         return;
     m_body->ResetMassData();
     ensureDynamicMass();
@@ -294,6 +330,12 @@ void Box2DBody::ensureDynamicMass()
     // fixtures have no density at 0 kg, where gravity no longer moves it.
     if (m_body->GetType() != b2_dynamicBody || m_body->GetMass() > 0.0f)
         return;
+    if (m_world->deferWhileLocked(this, [this] {
+            if (m_body)
+                ensureDynamicMass();
+        })) {
+        return;
+    }
     b2MassData massData;
     m_body->GetMassData(&massData);
     massData.mass = 1.0f;
@@ -337,6 +379,11 @@ QPointF Box2DBody::getLinearVelocityFromLocalPoint(const QPointF &point) const
                   : QPointF();
 }
 
+Box2DBody *Box2DBody::fromBody(b2Body *body)
+{
+    return body ? reinterpret_cast<Box2DBody *>(body->GetUserData().pointer) : nullptr;
+}
+
 void Box2DBody::componentComplete()
 {
     if (m_world == Box2DWorld::startupWorld())
@@ -354,6 +401,10 @@ void Box2DBody::createBody()
         m_createPending = true;
         return;
     }
+    // Made inside a preSolve or postSolve handler: the body comes after the
+    // step, and once only, however often it was asked for.
+    if (m_body || m_world->deferWhileLocked(this, [this] { createBody(); }))
+        return;
     if (!m_target) {
         // Taken silently and not watched: only a target set from QML leads.
         followTarget(qobject_cast<QQuickItem *>(parent()));
@@ -362,6 +413,8 @@ void Box2DBody::createBody()
         m_bodyDef.angle = Box2DWorld::toRadians(m_target->rotation());
         m_bodyDef.position = m_world->toMeters(visualTopLeft());
     }
+    // Declared in pixels: the scale is the one of the world the body joins.
+    m_bodyDef.linearVelocity = m_world->toMeters(m_linearVelocity);
     m_body = m_world->world().CreateBody(&m_bodyDef);
     m_transformDirty = false;
     if (m_target)
@@ -488,13 +541,11 @@ bool Box2DBody::targetMoved() const
     if (!m_target || !m_world)
         return false;
     const QPointF topLeft = visualTopLeft();
-    const float ppm = m_world->pixelsPerMeter();
-    const float x = m_bodyDef.position.x * ppm;
-    const float y = -(m_bodyDef.position.y * ppm);
-    const double rotation = double(m_bodyDef.angle) * -180.0 / M_PI;
+    const QPointF bodyTopLeft = m_world->toPixels(m_bodyDef.position);
     // Rotations written back by synchronize() went through single precision.
-    return !qFuzzyCompare(float(topLeft.x()), x) || !qFuzzyCompare(float(topLeft.y()), y)
-        || !qFuzzyCompare(float(m_target->rotation()), float(rotation));
+    return !qFuzzyCompare(float(topLeft.x()), float(bodyTopLeft.x()))
+        || !qFuzzyCompare(float(topLeft.y()), float(bodyTopLeft.y()))
+        || !qFuzzyCompare(float(m_target->rotation()), Box2DWorld::toDegrees(m_bodyDef.angle));
 }
 
 void Box2DBody::onWorldPixelsPerMeterChanged()
@@ -526,10 +577,8 @@ void Box2DBody::synchronize()
     }
     if (!m_force.isNull())
         m_body->ApplyForceToCenter(m_body->GetWorldVector(m_world->toMeters(m_force)), true);
-    if (m_torque != 0.0) {
-        const float ppm = m_world->pixelsPerMeter();
-        m_body->ApplyTorque(float(-m_torque / (ppm * ppm)), true);
-    }
+    if (m_torque != 0.0)
+        m_body->ApplyTorque(m_world->toBox2DTorque(m_torque), true);
 
     QQuickItem *target = m_target;
     const float angle = m_body->GetAngle();

@@ -130,6 +130,9 @@ public:
     void componentComplete() override;
 
     b2Body *body() const { return m_body; }
+    // The object whose Box2D body this is; null for a null body and for
+    // helper bodies that have none.
+    static Box2DBody *fromBody(b2Body *body);
     // Whether QML moved or turned the target since the body last took or
     // gave its transform; a target set through `target` is checked here.
     bool transformDirty();
@@ -177,6 +180,9 @@ private:
     void rememberTargetGeometry();
     void countReceivers(const QMetaMethod &signal, int change);
     void createBody();
+    // Hand the declared type and `active` to the Box2D body.
+    void applyBodyType();
+    void applyActive();
     void destroyBody();
     // Pixels: the item's top-left corner as seen on screen.
     QPointF visualTopLeft() const;
@@ -184,6 +190,8 @@ private:
     // top-left corner; (0, 0) for the TopLeft origin.
     QPointF originShift() const;
 
+    // The fixture moves to another body's list.
+    void releaseFixture(Box2DFixture *fixture);
     static void appendFixture(QQmlListProperty<Box2DFixture> *list, Box2DFixture *fixture);
     static int fixtureCount(QQmlListProperty<Box2DFixture> *list);
     static Box2DFixture *fixtureAt(QQmlListProperty<Box2DFixture> *list, int index);
@@ -208,6 +216,9 @@ private:
     qreal m_targetY = 0.0;
     qreal m_targetRotation = 0.0;
     QList<Box2DFixture *> m_fixtures;
+    // Pixels per second: the declared linear velocity, converted with the
+    // world's scale when the Box2D body is created.
+    QPointF m_linearVelocity;
     double m_torque = 0.0;
     QPointF m_force;
     bool m_collisionTestingOnlyMode = false;

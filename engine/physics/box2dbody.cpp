@@ -456,7 +456,7 @@ QPointF Box2DBody::visualTopLeft() const
 
 QPointF Box2DBody::originShift() const
 {
-    if (m_target->transformOrigin() == QQuickItem::TopLeft)
+    if (m_topLeftOrigin)
         return QPointF();
     const QPointF origin = m_target->transformOriginPoint();
     const qreal angle = qDegreesToRadians(m_target->rotation());
@@ -512,10 +512,18 @@ bool Box2DBody::transformDirty()
 void Box2DBody::followTarget(QQuickItem *target)
 {
     if (m_target)
-        disconnect(m_target, &QObject::destroyed, this, &Box2DBody::forgetTarget);
+        disconnect(m_target, nullptr, this, nullptr);
     m_target = target;
-    if (target)
-        connect(target, &QObject::destroyed, this, &Box2DBody::forgetTarget);
+    if (!target)
+        return;
+    connect(target, &QObject::destroyed, this, &Box2DBody::forgetTarget);
+    connect(target, &QQuickItem::transformOriginChanged, this, &Box2DBody::readTransformOrigin);
+    readTransformOrigin();
+}
+
+void Box2DBody::readTransformOrigin()
+{
+    m_topLeftOrigin = m_target->transformOrigin() == QQuickItem::TopLeft;
 }
 
 void Box2DBody::forgetTarget()

@@ -273,7 +273,7 @@ void Box2DWorld::step(float dt)
 {
     for (b2Body *body = m_world.GetBodyList(); body; body = body->GetNext()) {
         Box2DBody *box2dBody = Box2DBody::fromBody(body);
-        if (box2dBody && box2dBody->transformDirty() && box2dBody->isActive())
+        if (box2dBody && box2dBody->isActive() && box2dBody->transformDirty())
             box2dBody->pushItemTransform();
     }
 
@@ -284,6 +284,7 @@ void Box2DWorld::step(float dt)
     timer.start();
     for (b2Body *body = m_world.GetBodyList(); body; body = body->GetNext()) {
         Box2DBody *box2dBody = Box2DBody::fromBody(body);
+        Box2DBody::prefetchAfter(body);
         if (box2dBody && box2dBody->isActive() && box2dBody->bodyType() != Box2DBody::Static && box2dBody->target())
             box2dBody->synchronize();
     }

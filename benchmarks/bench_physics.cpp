@@ -2,6 +2,7 @@
 // one World step with every body's item synchronised, against one plain
 // b2World::Step of the same scene. The ratio of the two is the overhead.
 #include "box2dbody.h"
+#include "box2dprofile.h"
 #include "box2dworld.h"
 #include "nbapplication.h"
 
@@ -153,11 +154,13 @@ void BM_OverheadInterleaved(benchmark::State &state)
     }
     qint64 bindingNs = 0;
     qint64 plainNs = 0;
+    double synchronizeMs = 0.0;
     QElapsedTimer timer;
     for (auto _ : state) {
         timer.start();
         world->step(1.0f / 60.0f);
         bindingNs += timer.nsecsElapsed();
+        synchronizeMs += world->profile()->synchronize();
         timer.start();
         plain->Step(1.0f / 60.0f, 8, 3);
         plainNs += timer.nsecsElapsed();
@@ -165,12 +168,48 @@ void BM_OverheadInterleaved(benchmark::State &state)
     const double iterations = double(state.iterations());
     state.counters["world_us"] = bindingNs / iterations / 1000.0;
     state.counters["plain_us"] = plainNs / iterations / 1000.0;
+    // Writing the bodies back into the items, the item updates included.
+    state.counters["synchronize_us"] = synchronizeMs / iterations * 1000.0;
     state.counters["overhead_percent"] = 100.0 * (double(bindingNs) / double(plainNs) - 1.0);
+}
+
+// The floor under the overhead: moving and turning the 1,000 items alone,
+// each time after a plain step has taken the caches, as in a world step.
+void BM_ItemUpdatesAfterPlainStep(benchmark::State &state)
+{
+    BindingScene scene;
+    QVector<QQuickItem *> items;
+    for (QQuickItem *item : scene.world->childItems()) {
+        if (item->findChild<Box2DBody *>())
+            items.append(item);
+    }
+    std::unique_ptr<b2World> plain = plainCopy(scene.world->world());
+    qint64 updateNs = 0;
+    qint64 plainNs = 0;
+    qreal turn = 0.0;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        timer.start();
+        plain->Step(1.0f / 60.0f, 8, 3);
+        plainNs += timer.nsecsElapsed();
+        turn += 0.001;
+        timer.start();
+        for (QQuickItem *item : qAsConst(items)) {
+            item->setRotation(turn);
+            item->setPosition(item->position() + QPointF(0.001, 0.001));
+        }
+        updateNs += timer.nsecsElapsed();
+    }
+    const double iterations = double(state.iterations());
+    state.counters["items"] = items.size();
+    state.counters["update_us"] = updateNs / iterations / 1000.0;
+    state.counters["update_percent_of_plain"] = 100.0 * double(updateNs) / double(plainNs);
 }
 
 } // namespace
 
 BENCHMARK(BM_OverheadInterleaved)->Unit(benchmark::kMicrosecond)->MinTime(4.0);
+BENCHMARK(BM_ItemUpdatesAfterPlainStep)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_PlainBox2DStep)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_WorldStepWithItems)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

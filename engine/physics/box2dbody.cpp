@@ -23,6 +23,17 @@ Box2DBody::~Box2DBody()
 
 void Box2DBody::setWorld(Box2DWorld *world)
 {
+    // The Box2D body leaves its world as a whole, after that world's step.
+    if (m_body && m_world) {
+        const QPointer<Box2DWorld> next(world);
+        const bool toNone = !world;
+        if (m_world->deferWhileLocked(this, [this, next, toNone] {
+                if (next || toNone)
+                    setWorld(next);
+            })) {
+            return;
+        }
+    }
     if (m_world == world)
         return;
     if (m_world)
@@ -39,7 +50,7 @@ void Box2DBody::setTarget(QQuickItem *target)
 {
     if (m_target == target)
         return;
-    m_target = target;
+    followTarget(target);
     m_transformDirty = target != nullptr;
     // The target is compared with the body at each step rather than watched
     // through its change signals: with a thousand bodies the connections
@@ -73,11 +84,16 @@ void Box2DBody::setBodyType(BodyType type)
     if (bodyType() == type)
         return;
     m_bodyDef.type = static_cast<b2BodyType>(type);
-    if (m_body) {
-        m_body->SetType(m_bodyDef.type);
-        ensureDynamicMass();
-    }
+    applyBodyType();
     emit bodyTypeChanged();
+}
+
+void Box2DBody::applyBodyType()
+{
+    if (!m_body || m_world->deferWhileLocked(this, [this] { applyBodyType(); }))
+        return;
+    m_body->SetType(m_bodyDef.type);
+    ensureDynamicMass();
 }
 
 void Box2DBody::setBullet(bool bullet)
@@ -115,8 +131,14 @@ void Box2DBody::setActive(bool active)
     if (m_bodyDef.enabled == active)
         return;
     m_bodyDef.enabled = active;
-    if (m_body)
-        m_body->SetEnabled(active);
+    applyActive();
+}
+
+void Box2DBody::applyActive()
+{
+    if (!m_body || m_world->deferWhileLocked(this, [this] { applyActive(); }))
+        return;
+    m_body->SetEnabled(m_bodyDef.enabled);
 }
 
 bool Box2DBody::isAwake() const
@@ -134,8 +156,7 @@ void Box2DBody::setAwake(bool awake)
 
 QPointF Box2DBody::linearVelocity() const
 {
-    const b2Vec2 velocity = m_body ? m_body->GetLinearVelocity() : m_bodyDef.linearVelocity;
-    return m_world ? m_world->toPixels(velocity) : QPointF(velocity.x, -velocity.y);
+    return m_body ? m_world->toPixels(m_body->GetLinearVelocity()) : m_linearVelocity;
 }
 
 void Box2DBody::setLinearVelocity(const QPointF &velocity)
@@ -143,10 +164,9 @@ void Box2DBody::setLinearVelocity(const QPointF &velocity)
     const QPointF current = linearVelocity();
     if (qAbs(current.x() - velocity.x()) < 1e-12 && qAbs(current.y() - velocity.y()) < 1e-12)
         return;
-    m_bodyDef.linearVelocity = m_world ? m_world->toMeters(velocity)
-                                       : b2Vec2(float(velocity.x()), float(-velocity.y()));
+    m_linearVelocity = velocity;
     if (m_body && m_body->GetType() != b2_staticBody)
-        m_body->SetLinearVelocity(m_bodyDef.linearVelocity);
+        m_body->SetLinearVelocity(m_world->toMeters(velocity));
     emit linearVelocityChanged();
 }
 
@@ -188,13 +208,33 @@ Box2DFixture *Box2DBody::fixtureAt(QQmlListProperty<Box2DFixture> *list, int ind
 
 void Box2DBody::addFixture(Box2DFixture *fixture)
 {
-    if (!fixture)
+    if (!fixture || m_fixtures.contains(fixture))
         return;
+    // One body at a time: the previous one lets go of it, which takes its
+    // Box2D fixture off a world that must not be stepping.
+    if (Box2DBody *previous = fixture->holder()) {
+        QPointer<Box2DFixture> moving(fixture);
+        if (previous->m_body && previous->m_world->deferWhileLocked(this, [this, moving] {
+                if (moving)
+                    addFixture(moving);
+            })) {
+            return;
+        }
+        previous->releaseFixture(fixture);
+    }
+    fixture->setHolder(this);
     m_fixtures.append(fixture);
     // A fixture object that goes first leaves the list, so no walk meets it.
     connect(fixture, &QObject::destroyed, this, [this, fixture] { m_fixtures.removeAll(fixture); });
     if (m_body)
         fixture->createFixture(this);
+}
+
+void Box2DBody::releaseFixture(Box2DFixture *fixture)
+{
+    m_fixtures.removeAll(fixture);
+    disconnect(fixture, &QObject::destroyed, this, nullptr);
+    fixture->leaveBody();
 }
 
 void Box2DBody::setGravityScale(float scale)
@@ -245,10 +285,8 @@ void Box2DBody::applyForceToCenter(const QPointF &force)
 
 void Box2DBody::applyTorque(double torque)
 {
-    if (!m_body)
-        return;
-    const float ppm = m_world->pixelsPerMeter();
-    m_body->ApplyTorque(float(-torque / (ppm * ppm)), true);
+    if (m_body)
+        m_body->ApplyTorque(m_world->toBox2DTorque(torque), true);
 }
 
 void Box2DBody::applyLinearImpulse(const QPointF &impulse, const QPointF &point)
@@ -259,10 +297,8 @@ void Box2DBody::applyLinearImpulse(const QPointF &impulse, const QPointF &point)
 
 void Box2DBody::applyAngularImpulse(double impulse)
 {
-    if (!m_body)
-        return;
-    const float ppm = m_world->pixelsPerMeter();
-    m_body->ApplyAngularImpulse(float(-impulse / (ppm * ppm)), true);
+    if (m_body)
+        m_body->ApplyAngularImpulse(m_world->toBox2DTorque(impulse), true);
 }
 
 QPointF Box2DBody::getWorldCenter() const
@@ -282,7 +318,7 @@ float Box2DBody::getMass() const
 
 void Box2DBody::resetMassData()
 {
-    if (!m_body)
+    if (!m_body || m_world->deferWhileLocked(this, [this] { resetMassData(); }))
         return;
     m_body->ResetMassData();
     ensureDynamicMass();
@@ -294,6 +330,12 @@ void Box2DBody::ensureDynamicMass()
     // fixtures have no density at 0 kg, where gravity no longer moves it.
     if (m_body->GetType() != b2_dynamicBody || m_body->GetMass() > 0.0f)
         return;
+    if (m_world->deferWhileLocked(this, [this] {
+            if (m_body)
+                ensureDynamicMass();
+        })) {
+        return;
+    }
     b2MassData massData;
     m_body->GetMassData(&massData);
     massData.mass = 1.0f;
@@ -337,6 +379,11 @@ QPointF Box2DBody::getLinearVelocityFromLocalPoint(const QPointF &point) const
                   : QPointF();
 }
 
+Box2DBody *Box2DBody::fromBody(b2Body *body)
+{
+    return body ? reinterpret_cast<Box2DBody *>(body->GetUserData().pointer) : nullptr;
+}
+
 void Box2DBody::componentComplete()
 {
     if (m_world == Box2DWorld::startupWorld())
@@ -354,16 +401,24 @@ void Box2DBody::createBody()
         m_createPending = true;
         return;
     }
+    // Made inside a preSolve or postSolve handler: the body comes after the
+    // step, and once only, however often it was asked for.
+    if (m_body || m_world->deferWhileLocked(this, [this] { createBody(); }))
+        return;
     if (!m_target) {
         // Taken silently and not watched: only a target set from QML leads.
-        m_target = qobject_cast<QQuickItem *>(parent());
+        followTarget(qobject_cast<QQuickItem *>(parent()));
     }
     if (m_target) {
         m_bodyDef.angle = Box2DWorld::toRadians(m_target->rotation());
         m_bodyDef.position = m_world->toMeters(visualTopLeft());
     }
+    // Declared in pixels: the scale is the one of the world the body joins.
+    m_bodyDef.linearVelocity = m_world->toMeters(m_linearVelocity);
     m_body = m_world->world().CreateBody(&m_bodyDef);
     m_transformDirty = false;
+    if (m_target)
+        rememberTargetGeometry();
     m_createPending = false;
     const QList<Box2DFixture *> fixtures = m_fixtures;
     for (Box2DFixture *fixture : fixtures)
@@ -396,27 +451,19 @@ void Box2DBody::detachFromWorld()
 
 QPointF Box2DBody::visualTopLeft() const
 {
-    const QPointF position = m_target->position();
-    if (m_target->transformOrigin() == QQuickItem::TopLeft)
-        return position;
-    const QPointF origin = m_target->transformOriginPoint();
-    const qreal angle = qDegreesToRadians(m_target->rotation());
-    const qreal c = qCos(angle);
-    const qreal s = qSin(angle);
-    const QPointF rotatedOrigin(origin.x() * c - origin.y() * s, origin.x() * s + origin.y() * c);
-    return position + origin - rotatedOrigin;
+    return m_target->position() + originShift();
 }
 
-QPointF Box2DBody::itemPositionFor(const QPointF &topLeft) const
+QPointF Box2DBody::originShift() const
 {
-    if (m_target->transformOrigin() == QQuickItem::TopLeft)
-        return topLeft;
+    if (m_topLeftOrigin)
+        return QPointF();
     const QPointF origin = m_target->transformOriginPoint();
     const qreal angle = qDegreesToRadians(m_target->rotation());
     const qreal c = qCos(angle);
     const qreal s = qSin(angle);
     const QPointF rotatedOrigin(origin.x() * c - origin.y() * s, origin.x() * s + origin.y() * c);
-    return topLeft - (origin - rotatedOrigin);
+    return origin - rotatedOrigin;
 }
 
 void Box2DBody::connectNotify(const QMetaMethod &signal)
@@ -444,12 +491,51 @@ void Box2DBody::countReceivers(const QMetaMethod &signal, int change)
         *count = qMax(0, *count + change);
 }
 
-bool Box2DBody::transformDirty() const
+bool Box2DBody::transformDirty()
 {
     // A target that went away has nothing to push.
-    if (!m_target)
+    QQuickItem *target = m_target;
+    if (!target)
         return false;
-    return m_transformDirty || (m_watchTarget && targetMoved());
+    if (m_transformDirty || !m_watchTarget)
+        return m_transformDirty;
+    const QPointF position = target->position();
+    if (position.x() == m_targetX && position.y() == m_targetY && target->rotation() == m_targetRotation)
+        return false;
+    m_transformDirty = targetMoved();
+    // A move within the comparison's tolerance is not compared again.
+    if (!m_transformDirty)
+        rememberTargetGeometry();
+    return m_transformDirty;
+}
+
+void Box2DBody::followTarget(QQuickItem *target)
+{
+    if (m_target)
+        disconnect(m_target, nullptr, this, nullptr);
+    m_target = target;
+    if (!target)
+        return;
+    connect(target, &QObject::destroyed, this, &Box2DBody::forgetTarget);
+    connect(target, &QQuickItem::transformOriginChanged, this, &Box2DBody::readTransformOrigin);
+    readTransformOrigin();
+}
+
+void Box2DBody::readTransformOrigin()
+{
+    m_topLeftOrigin = m_target->transformOrigin() == QQuickItem::TopLeft;
+}
+
+void Box2DBody::forgetTarget()
+{
+    m_target = nullptr;
+}
+
+void Box2DBody::rememberTargetGeometry()
+{
+    m_targetX = m_target->x();
+    m_targetY = m_target->y();
+    m_targetRotation = m_target->rotation();
 }
 
 void Box2DBody::markTransformDirty()
@@ -463,13 +549,11 @@ bool Box2DBody::targetMoved() const
     if (!m_target || !m_world)
         return false;
     const QPointF topLeft = visualTopLeft();
-    const float ppm = m_world->pixelsPerMeter();
-    const float x = m_bodyDef.position.x * ppm;
-    const float y = -(m_bodyDef.position.y * ppm);
-    const double rotation = double(m_bodyDef.angle) * -180.0 / M_PI;
+    const QPointF bodyTopLeft = m_world->toPixels(m_bodyDef.position);
     // Rotations written back by synchronize() went through single precision.
-    return !qFuzzyCompare(float(topLeft.x()), x) || !qFuzzyCompare(float(topLeft.y()), y)
-        || !qFuzzyCompare(float(m_target->rotation()), float(rotation));
+    return !qFuzzyCompare(float(topLeft.x()), float(bodyTopLeft.x()))
+        || !qFuzzyCompare(float(topLeft.y()), float(bodyTopLeft.y()))
+        || !qFuzzyCompare(float(m_target->rotation()), Box2DWorld::toDegrees(m_bodyDef.angle));
 }
 
 void Box2DBody::onWorldPixelsPerMeterChanged()
@@ -489,6 +573,7 @@ void Box2DBody::pushItemTransform()
     m_bodyDef.position = m_world->toMeters(visualTopLeft());
     m_body->SetTransform(m_bodyDef.position, m_bodyDef.angle);
     m_transformDirty = false;
+    rememberTargetGeometry();
 }
 
 void Box2DBody::synchronize()
@@ -500,16 +585,16 @@ void Box2DBody::synchronize()
     }
     if (!m_force.isNull())
         m_body->ApplyForceToCenter(m_body->GetWorldVector(m_world->toMeters(m_force)), true);
-    if (m_torque != 0.0) {
-        const float ppm = m_world->pixelsPerMeter();
-        m_body->ApplyTorque(float(-m_torque / (ppm * ppm)), true);
-    }
+    if (m_torque != 0.0)
+        m_body->ApplyTorque(m_world->toBox2DTorque(m_torque), true);
 
+    QQuickItem *target = m_target;
     const float angle = m_body->GetAngle();
     bool turned = false;
     if (!qFuzzyCompare(m_bodyDef.angle, angle)) {
         m_bodyDef.angle = angle;
-        m_target->setRotation(Box2DWorld::toDegrees(angle));
+        m_targetRotation = Box2DWorld::toDegrees(angle);
+        target->setRotation(m_targetRotation);
         turned = true;
     }
     const b2Vec2 &position = m_body->GetPosition();
@@ -518,11 +603,17 @@ void Box2DBody::synchronize()
     // An item that turns about another point than its top-left corner must
     // be placed again even when the body turned on the spot; left alone it
     // would show the body elsewhere and lead it there at the next step.
-    if (moved || (turned && m_target->transformOrigin() != QQuickItem::TopLeft)) {
-        m_bodyDef.position = position;
-        m_target->setPosition(itemPositionFor(m_world->toPixels(position)));
-        if (moved && m_positionChangedReceivers > 0)
-            emit positionChanged();
+    if (moved || turned) {
+        const QPointF shift = originShift();
+        if (moved || !shift.isNull()) {
+            m_bodyDef.position = position;
+            const QPointF itemPosition = m_world->toPixels(position) - shift;
+            m_targetX = itemPosition.x();
+            m_targetY = itemPosition.y();
+            target->setPosition(itemPosition);
+            if (moved && m_positionChangedReceivers > 0)
+                emit positionChanged();
+        }
     }
     const b2Vec2 &velocity = m_body->GetLinearVelocity();
     if (!qFuzzyCompare(m_lastLinearVelocity.x, velocity.x) || !qFuzzyCompare(m_lastLinearVelocity.y, velocity.y)) {

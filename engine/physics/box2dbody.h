@@ -130,9 +130,31 @@ public:
     void componentComplete() override;
 
     b2Body *body() const { return m_body; }
+    // The object whose Box2D body this is; null for a null body and for
+    // helper bodies that have none.
+    static Box2DBody *fromBody(b2Body *body);
+    // A step walks a thousand bodies scattered over the heap: asking for the
+    // memory of the bodies after `body`, and of the next one's item, while
+    // `body` is worked on hides most of the wait.
+    static void prefetchAfter(const b2Body *body)
+    {
+        const b2Body *next = body->GetNext();
+        if (!next)
+            return;
+        if (const Box2DBody *nextBody = fromBody(const_cast<b2Body *>(next))) {
+            if (nextBody->m_target)
+                __builtin_prefetch(nextBody->m_target);
+        }
+        const b2Body *afterNext = next->GetNext();
+        if (const Box2DBody *later = afterNext ? fromBody(const_cast<b2Body *>(afterNext)) : nullptr) {
+            const char *bytes = reinterpret_cast<const char *>(later);
+            for (size_t offset = 0; offset < sizeof(Box2DBody); offset += 64)
+                __builtin_prefetch(bytes + offset);
+        }
+    }
     // Whether QML moved or turned the target since the body last took or
     // gave its transform; a target set through `target` is checked here.
-    bool transformDirty() const;
+    bool transformDirty();
 
     // Used by the world's step.
     void pushItemTransform();
@@ -166,44 +188,74 @@ protected:
 
 private slots:
     void onWorldPixelsPerMeterChanged();
+    void forgetTarget();
+    void readTransformOrigin();
 
 private:
     void markTransformDirty();
     bool targetMoved() const;
+    // Stores the target and clears it again when the item goes away.
+    void followTarget(QQuickItem *target);
+    // Remembers the target's x, y and rotation as they are now.
+    void rememberTargetGeometry();
     void countReceivers(const QMetaMethod &signal, int change);
     void createBody();
+    // Hand the declared type and `active` to the Box2D body.
+    void applyBodyType();
+    void applyActive();
     void destroyBody();
     // Pixels: the item's top-left corner as seen on screen.
     QPointF visualTopLeft() const;
-    // Pixels: the item position that puts its visual top-left at `topLeft`.
-    QPointF itemPositionFor(const QPointF &topLeft) const;
+    // Pixels: how far turning about the item's transform origin moves its
+    // top-left corner; (0, 0) for the TopLeft origin.
+    QPointF originShift() const;
 
+    // The fixture moves to another body's list.
+    void releaseFixture(Box2DFixture *fixture);
     static void appendFixture(QQmlListProperty<Box2DFixture> *list, Box2DFixture *fixture);
     static int fixtureCount(QQmlListProperty<Box2DFixture> *list);
     static Box2DFixture *fixtureAt(QQmlListProperty<Box2DFixture> *list, int index);
 
+    // What every step reads comes first, so that a body's step data spans
+    // as few cache lines as it can.
     QPointer<Box2DWorld> m_world;
-    QPointer<QQuickItem> m_target;
+    // Not a QPointer: a step reads every target twice, and the pointer's
+    // shared reference block would cost a cache miss each time.
+    QQuickItem *m_target = nullptr;
     b2Body *m_body = nullptr;
-    b2BodyDef m_bodyDef;
-    bool m_componentComplete = false;
-    bool m_transformDirty = false;
-    bool m_createPending = false;
-    // Only a target set through `target` leads the body.
-    bool m_watchTarget = false;
-    QList<Box2DFixture *> m_fixtures;
-    double m_torque = 0.0;
-    QPointF m_force;
-    bool m_collisionTestingOnlyMode = false;
+    // Pixels and degrees: the target's x, y and rotation when the body last
+    // took or gave its transform. Only a change of these (QML's x, y and
+    // rotation signals) can make the transform dirty, so a step compares
+    // them first and runs the full comparison only for the targets that QML
+    // moved.
+    qreal m_targetX = 0.0;
+    qreal m_targetY = 0.0;
+    qreal m_targetRotation = 0.0;
     // Box2D units: the values last reported by the change signals.
     b2Vec2 m_lastLinearVelocity{0.0f, 0.0f};
     float m_lastAngularVelocity = 0.0f;
+    bool m_transformDirty = false;
+    // Only a target set through `target` leads the body.
+    bool m_watchTarget = false;
+    // Whether the target turns about its top-left corner, the case in which
+    // its position needs no correction; followed through its signal.
+    bool m_topLeftOrigin = false;
+    bool m_collisionTestingOnlyMode = false;
     // Synchronising a thousand bodies emits these thousands of times per
     // step; emissions nobody hears are skipped. Receivers counted through
     // connectNotify/disconnectNotify (asking Qt there would deadlock).
     int m_positionChangedReceivers = 0;
     int m_linearVelocityChangedReceivers = 0;
     int m_angularVelocityChangedReceivers = 0;
+    double m_torque = 0.0;
+    QPointF m_force;
+    b2BodyDef m_bodyDef;
+    bool m_componentComplete = false;
+    bool m_createPending = false;
+    QList<Box2DFixture *> m_fixtures;
+    // Pixels per second: the declared linear velocity, converted with the
+    // world's scale when the Box2D body is created.
+    QPointF m_linearVelocity;
 };
 
 #endif // BOX2DBODY_H

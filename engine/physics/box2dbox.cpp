@@ -52,7 +52,7 @@ void Box2DBox::setRotation(qreal rotation)
     emit rotationChanged();
 }
 
-b2Shape *Box2DBox::createShape()
+std::unique_ptr<b2Shape> Box2DBox::createShape()
 {
     const Box2DWorld *w = world();
     // Box2D needs a box of some size; a zero box becomes a 1 cm square.
@@ -60,7 +60,7 @@ b2Shape *Box2DBox::createShape()
     const float halfWidth = qMax(w->toMeters(float(m_width / 2.0)), minimumHalfSize);
     const float halfHeight = qMax(w->toMeters(float(m_height / 2.0)), minimumHalfSize);
     const b2Vec2 center = w->toMeters(QPointF(m_x + m_width / 2.0, m_y + m_height / 2.0));
-    auto *shape = new b2PolygonShape;
+    auto shape = std::make_unique<b2PolygonShape>();
     shape->SetAsBox(halfWidth, halfHeight, center, Box2DWorld::toRadians(m_rotation));
     return shape;
 }

@@ -36,7 +36,7 @@ signals:
     void rotationChanged();
 
 protected:
-    b2Shape *createShape() override;
+    std::unique_ptr<b2Shape> createShape() override;
 
 private:
     qreal m_x = 0.0;

@@ -83,7 +83,7 @@ void Box2DChain::setNextVertex(const QPointF &vertex)
     emit nextVertexChanged();
 }
 
-b2Shape *Box2DChain::createShape()
+std::unique_ptr<b2Shape> Box2DChain::createShape()
 {
     const int count = m_vertices.size();
     if (count < (m_loop ? 3 : 2)) {
@@ -97,17 +97,17 @@ b2Shape *Box2DChain::createShape()
     return createChainShape(false);
 }
 
-b2Shape *Box2DChain::createMirrorShape()
+std::unique_ptr<b2Shape> Box2DChain::createMirrorShape()
 {
     return createChainShape(true);
 }
 
-b2Shape *Box2DChain::createChainShape(bool reversed) const
+std::unique_ptr<b2ChainShape> Box2DChain::createChainShape(bool reversed) const
 {
     const Box2DWorld *w = world();
     QVector<b2Vec2> vertices = Box2DVertices::toMeters(m_vertices, w);
     const int count = vertices.size();
-    auto *shape = new b2ChainShape;
+    auto shape = std::make_unique<b2ChainShape>();
     if (m_loop) {
         if (reversed)
             std::reverse(vertices.begin(), vertices.end());
@@ -132,7 +132,7 @@ int Box2DChain::segmentIndex(b2Fixture *fixture, int childIndex)
 {
     if (!fixture || !isMirror(fixture))
         return childIndex;
-    const auto *chain = reinterpret_cast<const Box2DChain *>(fixture->GetUserData().pointer);
+    const auto *chain = static_cast<const Box2DChain *>(fromFixture(fixture));
     const int segments = fixture->GetShape()->GetChildCount();
     // An open chain's reversed segments simply count down; a loop's reversed
     // vertex list also moves its closing segment to the end.

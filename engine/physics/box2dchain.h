@@ -52,11 +52,11 @@ signals:
     void nextVertexChanged();
 
 protected:
-    b2Shape *createShape() override;
-    b2Shape *createMirrorShape() override;
+    std::unique_ptr<b2Shape> createShape() override;
+    std::unique_ptr<b2Shape> createMirrorShape() override;
 
 private:
-    b2Shape *createChainShape(bool reversed) const;
+    std::unique_ptr<b2ChainShape> createChainShape(bool reversed) const;
 
     QVariantList m_vertices;
     bool m_loop = false;

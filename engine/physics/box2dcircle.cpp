@@ -34,10 +34,10 @@ void Box2DCircle::setRadius(float radius)
     emit radiusChanged();
 }
 
-b2Shape *Box2DCircle::createShape()
+std::unique_ptr<b2Shape> Box2DCircle::createShape()
 {
     const Box2DWorld *w = world();
-    auto *shape = new b2CircleShape;
+    auto shape = std::make_unique<b2CircleShape>();
     shape->m_radius = w->toMeters(double(m_radius));
     shape->m_p = w->toMeters(QPointF(m_x + m_radius, m_y + m_radius));
     return shape;

@@ -28,7 +28,7 @@ signals:
     void radiusChanged();
 
 protected:
-    b2Shape *createShape() override;
+    std::unique_ptr<b2Shape> createShape() override;
 
 private:
     qreal m_x = 0.0;

@@ -5,15 +5,6 @@
 
 #include <box2d/box2d.h>
 
-namespace {
-
-Box2DFixture *toBox2DFixture(b2Fixture *fixture)
-{
-    return fixture ? reinterpret_cast<Box2DFixture *>(fixture->GetUserData().pointer) : nullptr;
-}
-
-} // namespace
-
 Box2DContact::Box2DContact(QObject *parent)
     : QObject(parent)
 {
@@ -32,12 +23,12 @@ void Box2DContact::setEnabled(bool enabled)
 
 Box2DFixture *Box2DContact::fixtureA() const
 {
-    return m_contact ? toBox2DFixture(m_contact->GetFixtureA()) : nullptr;
+    return m_contact ? Box2DFixture::fromFixture(m_contact->GetFixtureA()) : nullptr;
 }
 
 Box2DFixture *Box2DContact::fixtureB() const
 {
-    return m_contact ? toBox2DFixture(m_contact->GetFixtureB()) : nullptr;
+    return m_contact ? Box2DFixture::fromFixture(m_contact->GetFixtureB()) : nullptr;
 }
 
 int Box2DContact::childIndexA() const

@@ -18,7 +18,7 @@ void Box2DEdge::setVertices(const QVariantList &vertices)
     emit verticesChanged();
 }
 
-b2Shape *Box2DEdge::createShape()
+std::unique_ptr<b2Shape> Box2DEdge::createShape()
 {
     const int count = m_vertices.size();
     if (count != 2) {
@@ -32,7 +32,7 @@ b2Shape *Box2DEdge::createShape()
     }
     // Box2D 2.4 edges are one-sided only as part of a sequence; a lone edge
     // collides on both sides.
-    auto *shape = new b2EdgeShape;
+    auto shape = std::make_unique<b2EdgeShape>();
     shape->SetTwoSided(vertices.at(0), vertices.at(1));
     return shape;
 }

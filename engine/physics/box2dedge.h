@@ -21,7 +21,7 @@ signals:
     void verticesChanged();
 
 protected:
-    b2Shape *createShape() override;
+    std::unique_ptr<b2Shape> createShape() override;
 
 private:
     QVariantList m_vertices;

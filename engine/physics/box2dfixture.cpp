@@ -19,11 +19,23 @@ Box2DFixture::~Box2DFixture()
         --s_fixturesWithContactChangedReceivers;
     // The Box2D fixture goes with its object, so that no contact signal or
     // drawing reaches a fixture that no longer exists.
-    if (m_fixture && m_body && m_body->body()) {
-        destroyFixtures();
-        m_body->ensureDynamicMass();
+    if (destroyOnBody())
         m_body->world()->removeContactEventsOf(this);
-    }
+}
+
+bool Box2DFixture::destroyOnBody()
+{
+    if (!m_fixture || !m_body || !m_body->body())
+        return false;
+    destroyFixtures();
+    m_body->ensureDynamicMass();
+    return true;
+}
+
+void Box2DFixture::leaveBody()
+{
+    destroyOnBody();
+    forgetBody();
 }
 
 Box2DWorld *Box2DFixture::world() const
@@ -33,20 +45,21 @@ Box2DWorld *Box2DFixture::world() const
     return Box2DWorld::defaultWorld();
 }
 
-float Box2DFixture::pixelsPerMeterSquared() const
-{
-    const float ppm = world()->pixelsPerMeter();
-    return ppm * ppm;
-}
-
 float Box2DFixture::density() const
 {
-    return m_fixtureDef.density / pixelsPerMeterSquared();
+    return m_body ? world()->toQmlDensity(m_fixtureDef.density) : m_declaredDensity;
 }
 
 void Box2DFixture::setDensity(float density)
 {
-    const float stored = density * pixelsPerMeterSquared();
+    if (!m_body) {
+        if (m_declaredDensity == density)
+            return;
+        m_declaredDensity = density;
+        emit densityChanged();
+        return;
+    }
+    const float stored = world()->toBox2DDensity(density);
     if (m_fixtureDef.density == stored)
         return;
     m_fixtureDef.density = stored;
@@ -131,30 +144,31 @@ void Box2DFixture::applyFilter()
 
 void Box2DFixture::createFixture(Box2DBody *body)
 {
+    // The declared density takes the scale of the world the fixture joins.
+    if (!m_body)
+        m_fixtureDef.density = body->world()->toBox2DDensity(m_declaredDensity);
     m_body = body;
-    b2Shape *shape = createShape();
-    if (!shape)
-        return;
-    m_fixtureDef.shape = shape;
-    m_fixture = body->body()->CreateFixture(&m_fixtureDef);
-    m_fixtureDef.shape = nullptr;
-    delete shape;
-    if (b2Shape *mirror = createMirrorShape()) {
-        m_fixtureDef.shape = mirror;
-        m_mirrorFixture = body->body()->CreateFixture(&m_fixtureDef);
-        m_fixtureDef.shape = nullptr;
-        delete mirror;
-    }
-    body->ensureDynamicMass();
+    recreateFixture();
 }
 
 void Box2DFixture::recreateFixture()
 {
     if (!m_body || !m_body->body())
         return;
+    if (m_body->world()->deferWhileLocked(this, [this] { recreateFixture(); }))
+        return;
     if (m_fixture)
         destroyFixtures();
-    createFixture(m_body);
+    // Box2D copies the shapes into its fixtures.
+    if (const std::unique_ptr<b2Shape> shape = createShape()) {
+        m_fixtureDef.shape = shape.get();
+        m_fixture = m_body->body()->CreateFixture(&m_fixtureDef);
+        if (const std::unique_ptr<b2Shape> mirror = createMirrorShape()) {
+            m_fixtureDef.shape = mirror.get();
+            m_mirrorFixture = m_body->body()->CreateFixture(&m_fixtureDef);
+        }
+        m_fixtureDef.shape = nullptr;
+    }
     m_body->ensureDynamicMass();
 }
 
@@ -167,9 +181,14 @@ void Box2DFixture::destroyFixtures()
     m_mirrorFixture = nullptr;
 }
 
+Box2DFixture *Box2DFixture::fromFixture(b2Fixture *fixture)
+{
+    return fixture ? reinterpret_cast<Box2DFixture *>(fixture->GetUserData().pointer) : nullptr;
+}
+
 bool Box2DFixture::isMirror(b2Fixture *fixture)
 {
-    auto *box2dFixture = reinterpret_cast<Box2DFixture *>(fixture->GetUserData().pointer);
+    Box2DFixture *box2dFixture = fromFixture(fixture);
     return box2dFixture && box2dFixture->m_mirrorFixture == fixture;
 }
 
@@ -196,6 +215,8 @@ void Box2DFixture::countContactChangedReceivers(int change)
 
 void Box2DFixture::forgetBody()
 {
+    m_declaredDensity = density();
+    m_holder = nullptr;
     m_fixture = nullptr;
     m_mirrorFixture = nullptr;
     m_body = nullptr;

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointF>
 
+#include <memory>
+
 class Box2DBody;
 class Box2DWorld;
 
@@ -38,7 +40,8 @@ public:
     explicit Box2DFixture(QObject *parent = nullptr);
     ~Box2DFixture() override;
 
-    // Kilograms per square pixel as QML sees it; held in kg/m^2.
+    // Kilograms per square pixel as QML sees it; held in kg/m^2 once the
+    // fixture is on a body.
     float density() const;
     void setDensity(float density);
 
@@ -62,6 +65,11 @@ public:
 
     Q_INVOKABLE Box2DBody *getBody() const { return m_body; }
 
+    // The body whose fixture list holds this fixture, before and after the
+    // fixture is created on it.
+    Box2DBody *holder() const { return m_holder; }
+    void setHolder(Box2DBody *body) { m_holder = body; }
+
     // Used by the body.
     void createFixture(Box2DBody *body);
     void recreateFixture();
@@ -69,12 +77,17 @@ public:
     // A second Box2D fixture with the same settings that some kinds need to
     // behave as one shape (a chain's other side); null for the others.
     b2Fixture *mirrorFixture() const { return m_mirrorFixture; }
+    // The object whose Box2D fixture this is; null for a null fixture.
+    static Box2DFixture *fromFixture(b2Fixture *fixture);
     // Box2D fixtures that ray casts and debug drawing pass over, as their
     // own fixture already stands for the shape.
     static bool isMirror(b2Fixture *fixture);
     // Box2D destroyed the fixture on its own (body or world went away).
     void forgetFixture() { m_fixture = nullptr; m_mirrorFixture = nullptr; }
     void forgetBody();
+    // Moving to another body: the Box2D fixture on this one goes now, so that
+    // Box2D keeps none with this object as its user data.
+    void leaveBody();
     // The world emits contactChanged for every touching pair after every
     // step; it skips the emission for fixtures that nobody listens to.
     bool hasContactChangedReceivers() const { return m_contactChangedReceivers > 0; }
@@ -98,23 +111,29 @@ protected:
     void disconnectNotify(const QMetaMethod &signal) override;
     // A new shape in meters from the current properties, or null (after a
     // warning) when they describe none.
-    virtual b2Shape *createShape() = 0;
+    virtual std::unique_ptr<b2Shape> createShape() = 0;
     // The shape of the mirror fixture, built after createShape(); null when
     // the kind needs none.
-    virtual b2Shape *createMirrorShape() { return nullptr; }
+    virtual std::unique_ptr<b2Shape> createMirrorShape() { return nullptr; }
     // The world whose scale converts this fixture's pixels.
     Box2DWorld *world() const;
     void applyFilter();
 
 private:
-    float pixelsPerMeterSquared() const;
     void countContactChangedReceivers(int change);
     void destroyFixtures();
+    // Whether there was a Box2D fixture on a Box2D body to destroy.
+    bool destroyOnBody();
 
     b2Fixture *m_fixture = nullptr;
     b2Fixture *m_mirrorFixture = nullptr;
+    // kg/m^2 while on a body.
     b2FixtureDef m_fixtureDef;
+    // Kilograms per square pixel, as declared before the fixture joined a
+    // body, whose world's scale converts it then.
+    float m_declaredDensity = 0.0f;
     Box2DBody *m_body = nullptr;
+    Box2DBody *m_holder = nullptr;
     // Counted through connectNotify/disconnectNotify (asking Qt there would
     // deadlock); an invalid method leaves the count high, never low.
     int m_contactChangedReceivers = 0;

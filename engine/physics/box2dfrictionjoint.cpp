@@ -34,7 +34,7 @@ void Box2DFrictionJoint::setMaxTorque(float torque)
         return;
     m_maxTorque = torque;
     if (b2FrictionJoint *joint = frictionJoint())
-        joint->SetMaxTorque(toBox2DTorque(torque));
+        joint->SetMaxTorque(toBox2DMaxTorque(torque));
     emit maxTorqueChanged();
 }
 
@@ -44,7 +44,7 @@ b2Joint *Box2DFrictionJoint::createJoint()
     def.localAnchorA = localAnchorAInMeters();
     def.localAnchorB = localAnchorBAtAnchorA(def.localAnchorA);
     def.maxForce = toMeters(double(m_maxForce));
-    def.maxTorque = toBox2DTorque(m_maxTorque);
+    def.maxTorque = toBox2DMaxTorque(m_maxTorque);
     return createJointFrom(def);
 }
 

@@ -117,6 +117,11 @@ void Box2DJoint::initialize()
         return;
     }
     m_initializePending = false;
+    // Building and destroying joints waits while a world steps.
+    for (Box2DWorld *world : {m_world.data(), worldOf(m_bodyA), worldOf(m_bodyB)}) {
+        if (world && world->deferWhileLocked(this, [this] { initialize(); }))
+            return;
+    }
     destroyJoint();
 
     if (!m_bodyA || !m_bodyB || !m_bodyA->body() || !m_bodyB->body())
@@ -145,6 +150,11 @@ b2Joint *Box2DJoint::createJointFrom(b2JointDef &def)
     return m_world->world().CreateJoint(&def);
 }
 
+Box2DWorld *Box2DJoint::worldOf(Box2DBody *body)
+{
+    return body ? body->world() : nullptr;
+}
+
 b2Body *Box2DJoint::b2BodyA() const
 {
     return m_bodyA ? m_bodyA->body() : nullptr;
@@ -170,32 +180,28 @@ QPointF Box2DJoint::toPixels(const b2Vec2 &meters) const
     return m_world->toPixels(meters);
 }
 
-float Box2DJoint::pixelsPerMeter() const
+float Box2DJoint::toPixels(float meters) const
 {
-    return m_world->pixelsPerMeter();
+    return m_world->toPixels(meters);
 }
 
 QPointF Box2DJoint::reactionForce(float invDt) const
 {
     if (!m_joint || !m_world)
         return QPointF();
-    const b2Vec2 force = m_joint->GetReactionForce(invDt);
-    const float ppm = pixelsPerMeter();
-    return QPointF(force.x * ppm, -(force.y * ppm));
+    return m_world->toPixels(m_joint->GetReactionForce(invDt));
 }
 
 float Box2DJoint::reactionTorque(float invDt) const
 {
     if (!m_joint || !m_world)
         return 0.0f;
-    const float ppm = pixelsPerMeter();
-    return -(ppm * m_joint->GetReactionTorque(invDt) * ppm);
+    return m_world->toQmlTorque(m_joint->GetReactionTorque(invDt));
 }
 
-float Box2DJoint::toBox2DTorque(float torque) const
+float Box2DJoint::toBox2DMaxTorque(float torque) const
 {
-    const float ppm = pixelsPerMeter();
-    return torque / (ppm * ppm);
+    return m_world->toBox2DMaxTorque(torque);
 }
 
 bool Box2DJoint::samePoint(const QPointF &a, const QPointF &b)

@@ -93,14 +93,14 @@ protected:
     b2Vec2 toMeters(const QPointF &pixels) const;
     float toMeters(double pixels) const;
     QPointF toPixels(const b2Vec2 &meters) const;
-    float pixelsPerMeter() const;
+    float toPixels(float meters) const;
 
     // Pixel units, y down; (0, 0) and 0 without a joint.
     QPointF reactionForce(float invDt) const;
     float reactionTorque(float invDt) const;
 
-    // Torques in pixel units to Box2D's and back.
-    float toBox2DTorque(float torque) const;
+    // A torque limit in pixel units to Box2D's.
+    float toBox2DMaxTorque(float torque) const;
 
     static bool samePoint(const QPointF &a, const QPointF &b);
 
@@ -111,6 +111,7 @@ private slots:
     void bodyBCreated();
 
 private:
+    static Box2DWorld *worldOf(Box2DBody *body);
     // Destroys the gear joints that couple this joint's Box2D joint.
     void releaseGearJoints();
 

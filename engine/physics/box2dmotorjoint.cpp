@@ -82,7 +82,7 @@ float Box2DMotorJoint::box2DForce() const
 
 float Box2DMotorJoint::box2DTorque() const
 {
-    return qMax(0.0f, toBox2DTorque(m_maxTorque));
+    return qMax(0.0f, toBox2DMaxTorque(m_maxTorque));
 }
 
 float Box2DMotorJoint::box2DCorrectionFactor() const

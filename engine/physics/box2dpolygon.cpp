@@ -54,7 +54,7 @@ void Box2DPolygon::setVertices(const QVariantList &vertices)
     emit verticesChanged();
 }
 
-b2Shape *Box2DPolygon::createShape()
+std::unique_ptr<b2Shape> Box2DPolygon::createShape()
 {
     const int count = m_vertices.size();
     if (count < 2 || count > b2_maxPolygonVertices) {
@@ -66,7 +66,7 @@ b2Shape *Box2DPolygon::createShape()
         qWarning() << "Polygon: vertices are too close together";
         return nullptr;
     }
-    auto *shape = new b2PolygonShape;
+    auto shape = std::make_unique<b2PolygonShape>();
     // Box2D's own answer to a degenerate polygon is a box of 1 m half-size.
     if (spansAnArea(vertices))
         shape->Set(vertices.constData(), count);

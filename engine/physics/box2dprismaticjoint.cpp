@@ -87,13 +87,13 @@ void Box2DPrismaticJoint::setMotorSpeed(float speed)
 float Box2DPrismaticJoint::getJointTranslation() const
 {
     const b2PrismaticJoint *joint = prismaticJoint();
-    return joint ? joint->GetJointTranslation() * pixelsPerMeter() : 0.0f;
+    return joint ? toPixels(joint->GetJointTranslation()) : 0.0f;
 }
 
 float Box2DPrismaticJoint::getJointSpeed() const
 {
     const b2PrismaticJoint *joint = prismaticJoint();
-    return joint ? joint->GetJointSpeed() * pixelsPerMeter() : 0.0f;
+    return joint ? toPixels(joint->GetJointSpeed()) : 0.0f;
 }
 
 b2Joint *Box2DPrismaticJoint::createJoint()

@@ -56,13 +56,13 @@ void Box2DPulleyJoint::setRatio(float ratio)
 float Box2DPulleyJoint::getCurrentLengthA() const
 {
     const auto *pulley = static_cast<const b2PulleyJoint *>(joint());
-    return pulley ? pulley->GetCurrentLengthA() * pixelsPerMeter() : m_lengthA;
+    return pulley ? toPixels(pulley->GetCurrentLengthA()) : m_lengthA;
 }
 
 float Box2DPulleyJoint::getCurrentLengthB() const
 {
     const auto *pulley = static_cast<const b2PulleyJoint *>(joint());
-    return pulley ? pulley->GetCurrentLengthB() * pixelsPerMeter() : m_lengthB;
+    return pulley ? toPixels(pulley->GetCurrentLengthB()) : m_lengthB;
 }
 
 b2Joint *Box2DPulleyJoint::createJoint()

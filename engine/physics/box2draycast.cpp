@@ -12,7 +12,7 @@ Box2DRayCast::Box2DRayCast(QObject *parent)
 float Box2DRayCast::ReportFixture(b2Fixture *fixture, const b2Vec2 &point, const b2Vec2 &normal,
                                   float fraction)
 {
-    auto *box2dFixture = reinterpret_cast<Box2DFixture *>(fixture->GetUserData().pointer);
+    Box2DFixture *box2dFixture = Box2DFixture::fromFixture(fixture);
     const Box2DWorld *world = box2dFixture->getBody()->world();
     // The normal scales like a length, so it comes out pixelsPerMeter long.
     emit fixtureReported(box2dFixture, world->toPixels(point), world->toPixels(normal), fraction);

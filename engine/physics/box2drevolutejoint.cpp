@@ -72,7 +72,7 @@ void Box2DRevoluteJoint::setMaxMotorTorque(float torque)
         return;
     m_maxMotorTorque = torque;
     if (b2RevoluteJoint *joint = revoluteJoint())
-        joint->SetMaxMotorTorque(toBox2DTorque(torque));
+        joint->SetMaxMotorTorque(toBox2DMaxTorque(torque));
     emit maxMotorTorqueChanged();
 }
 
@@ -99,7 +99,7 @@ b2Joint *Box2DRevoluteJoint::createJoint()
     limitsInRadians(def.lowerAngle, def.upperAngle);
     def.enableMotor = m_enableMotor;
     def.motorSpeed = Box2DWorld::toRadians(m_motorSpeed);
-    def.maxMotorTorque = toBox2DTorque(m_maxMotorTorque);
+    def.maxMotorTorque = toBox2DMaxTorque(m_maxMotorTorque);
     return createJointFrom(def);
 }
 

@@ -1,5 +1,7 @@
 #include "box2dropejoint.h"
 
+#include "box2dworld.h"
+
 #include <box2d/box2d.h>
 
 Box2DRopeJoint::Box2DRopeJoint(QObject *parent)
@@ -26,8 +28,8 @@ QPointF Box2DRopeJoint::getReactionForce(float inv_dt) const
 {
     if (!joint())
         return QPointF();
-    const b2Vec2 force = joint()->GetReactionForce(inv_dt);
-    return QPointF(force.x, -force.y);
+    // Unscaled, unlike the other joints' reaction forces.
+    return Box2DWorld::toQmlDirection(joint()->GetReactionForce(inv_dt));
 }
 
 b2Joint *Box2DRopeJoint::createJoint()

@@ -37,7 +37,7 @@ void Box2DWheelJoint::setMaxMotorTorque(float torque)
         return;
     m_maxMotorTorque = torque;
     if (b2WheelJoint *joint = wheelJoint())
-        joint->SetMaxMotorTorque(toBox2DTorque(torque));
+        joint->SetMaxMotorTorque(toBox2DMaxTorque(torque));
     emit maxMotorTorqueChanged();
 }
 
@@ -72,13 +72,13 @@ void Box2DWheelJoint::setDampingRatio(float ratio)
 float Box2DWheelJoint::getJointTranslation() const
 {
     const b2WheelJoint *joint = wheelJoint();
-    return joint ? joint->GetJointTranslation() * pixelsPerMeter() : 0.0f;
+    return joint ? toPixels(joint->GetJointTranslation()) : 0.0f;
 }
 
 float Box2DWheelJoint::getJointSpeed() const
 {
     const b2WheelJoint *joint = wheelJoint();
-    return joint ? joint->GetJointLinearSpeed() * pixelsPerMeter() : 0.0f;
+    return joint ? toPixels(joint->GetJointLinearSpeed()) : 0.0f;
 }
 
 b2Joint *Box2DWheelJoint::createJoint()
@@ -93,7 +93,7 @@ b2Joint *Box2DWheelJoint::createJoint()
             def.localAxisA.Normalize();
     }
     def.enableMotor = m_enableMotor;
-    def.maxMotorTorque = toBox2DTorque(m_maxMotorTorque);
+    def.maxMotorTorque = toBox2DMaxTorque(m_maxMotorTorque);
     def.motorSpeed = Box2DWorld::toRadians(m_motorSpeed);
     b2LinearStiffness(def.stiffness, def.damping, m_frequencyHz, m_dampingRatio, b2BodyA(), b2BodyB());
     return createJointFrom(def);

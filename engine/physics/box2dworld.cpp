@@ -10,6 +10,7 @@
 #include "nimboscheduler.h"
 
 #include <QElapsedTimer>
+#include <QMetaMethod>
 #include <QSet>
 
 namespace {
@@ -31,16 +32,6 @@ public:
 };
 
 SilentContactListener s_silentContactListener;
-
-Box2DBody *toBox2DBody(b2Body *body)
-{
-    return reinterpret_cast<Box2DBody *>(body->GetUserData().pointer);
-}
-
-Box2DFixture *toBox2DFixture(b2Fixture *fixture)
-{
-    return reinterpret_cast<Box2DFixture *>(fixture->GetUserData().pointer);
-}
 
 // Box2D's own world ray cast always starts at a maximum fraction of 1; this
 // walk of the broad phase starts at the ray cast object's maxFraction.
@@ -103,7 +94,7 @@ Box2DWorld::~Box2DWorld()
 {
     // Bodies survive their world in QML, detached.
     for (b2Body *body = m_world.GetBodyList(); body; body = body->GetNext()) {
-        if (Box2DBody *box2dBody = toBox2DBody(body))
+        if (Box2DBody *box2dBody = Box2DBody::fromBody(body))
             box2dBody->detachFromWorld();
     }
     // So do joints; the Box2D joints go with the Box2D world.
@@ -112,8 +103,7 @@ Box2DWorld::~Box2DWorld()
             box2dJoint->forgetJoint();
     }
     m_world.SetContactListener(&s_silentContactListener);
-    delete m_contactListener;
-    m_contactListener = nullptr;
+    m_contactListener.reset();
     if (s_currentWorld == this)
         s_currentWorld = nullptr;
     if (m_scheduler)
@@ -152,14 +142,36 @@ void Box2DWorld::completeSetup()
 
 void Box2DWorld::setupContactListener()
 {
+    // A handler inside the step runs from within the listener itself.
+    if (deferWhileLocked(this, [this] { setupContactListener(); }))
+        return;
     if (m_enableContactEvents) {
         if (!m_contactListener)
-            m_contactListener = new ContactListener(this);
-        m_world.SetContactListener(m_contactListener);
+            m_contactListener = std::make_unique<ContactListener>(this);
+        m_world.SetContactListener(m_contactListener.get());
     } else {
         m_world.SetContactListener(&s_silentContactListener);
-        delete m_contactListener;
-        m_contactListener = nullptr;
+        m_contactListener.reset();
+    }
+}
+
+bool Box2DWorld::deferWhileLocked(QObject *owner, std::function<void()> change)
+{
+    if (!m_world.IsLocked())
+        return false;
+    m_deferredChanges.push_back({owner, std::move(change)});
+    return true;
+}
+
+void Box2DWorld::applyDeferredChanges()
+{
+    // The world is unlocked again, so whatever these changes set off acts at
+    // once instead of waiting for another step.
+    std::vector<DeferredChange> changes;
+    changes.swap(m_deferredChanges);
+    for (const DeferredChange &deferred : changes) {
+        if (deferred.owner)
+            deferred.change();
     }
 }
 
@@ -213,7 +225,7 @@ QPointF Box2DWorld::gravity() const
 
 void Box2DWorld::setGravity(const QPointF &gravity)
 {
-    const b2Vec2 value(float(gravity.x()), float(-gravity.y()));
+    const b2Vec2 value = toBox2DDirection(gravity);
     if (m_world.GetGravity() == value)
         return;
     m_world.SetGravity(value);
@@ -239,6 +251,9 @@ void Box2DWorld::setPixelsPerMeter(float pixelsPerMeter)
         qWarning("World: pixelsPerMeter must be > 0.0f");
         return;
     }
+    // Every body rebuilds its fixtures at the new scale: after the step.
+    if (deferWhileLocked(this, [this, pixelsPerMeter] { setPixelsPerMeter(pixelsPerMeter); }))
+        return;
     if (m_pixelsPerMeter == pixelsPerMeter)
         return;
     m_pixelsPerMeter = pixelsPerMeter;
@@ -257,17 +272,19 @@ void Box2DWorld::setEnableContactEvents(bool enable)
 void Box2DWorld::step(float dt)
 {
     for (b2Body *body = m_world.GetBodyList(); body; body = body->GetNext()) {
-        Box2DBody *box2dBody = toBox2DBody(body);
-        if (box2dBody && box2dBody->transformDirty() && box2dBody->isActive())
+        Box2DBody *box2dBody = Box2DBody::fromBody(body);
+        if (box2dBody && box2dBody->isActive() && box2dBody->transformDirty())
             box2dBody->pushItemTransform();
     }
 
     m_world.Step(dt, m_velocityIterations, m_positionIterations);
+    applyDeferredChanges();
 
     QElapsedTimer timer;
     timer.start();
     for (b2Body *body = m_world.GetBodyList(); body; body = body->GetNext()) {
-        Box2DBody *box2dBody = toBox2DBody(body);
+        Box2DBody *box2dBody = Box2DBody::fromBody(body);
+        Box2DBody::prefetchAfter(body);
         if (box2dBody && box2dBody->isActive() && box2dBody->bodyType() != Box2DBody::Static && box2dBody->target())
             box2dBody->synchronize();
     }
@@ -284,17 +301,18 @@ void Box2DWorld::emitContactSignals()
 {
     if (!m_contactListener)
         return;
-    QVector<ContactListener::Event> &events = m_contactListener->events();
     if (m_enableContactEvents) {
-        // Handlers may append (never reported) or mark records removed.
-        const int count = events.size();
-        for (int i = 0; i < count; ++i) {
-            const ContactListener::Event event = events.at(i);
+        // Handlers may append (never reported) or mark records removed, and
+        // one that switches contact events off takes the queue with it.
+        const int count = m_contactListener->events().size();
+        for (int i = 0; i < count && m_contactListener && i < m_contactListener->events().size(); ++i) {
+            const ContactListener::Event event = m_contactListener->events().at(i);
             if (!event.fixtureA || !event.fixtureB)
                 continue;
             if (event.type == ContactListener::Event::Begin) {
-                emit event.fixtureA->beginContact(event.fixtureB, QPointF(event.normalX, -event.normalY));
-                emit event.fixtureB->beginContact(event.fixtureA, QPointF(-event.normalX, event.normalY));
+                const QPointF normal = toQmlDirection(b2Vec2(event.normalX, event.normalY));
+                emit event.fixtureA->beginContact(event.fixtureB, normal);
+                emit event.fixtureB->beginContact(event.fixtureA, -normal);
             } else {
                 emit event.fixtureA->endContact(event.fixtureB);
                 emit event.fixtureB->endContact(event.fixtureA);
@@ -316,8 +334,8 @@ void Box2DWorld::emitContactChanged()
     for (b2Contact *contact = m_world.GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching())
             continue;
-        Box2DFixture *fixtureA = toBox2DFixture(contact->GetFixtureA());
-        Box2DFixture *fixtureB = toBox2DFixture(contact->GetFixtureB());
+        Box2DFixture *fixtureA = Box2DFixture::fromFixture(contact->GetFixtureA());
+        Box2DFixture *fixtureB = Box2DFixture::fromFixture(contact->GetFixtureB());
         if (contact->GetFixtureA()->GetType() == b2Shape::e_chain) {
             const QPair<Box2DFixture *, Box2DFixture *> pair(fixtureA, fixtureB);
             if (chainPairs.contains(pair))
@@ -353,14 +371,30 @@ Box2DBody *Box2DWorld::bodyAt(const QPointF &point)
 {
     const b2Vec2 p = toMeters(point);
     for (b2Body *body = m_world.GetBodyList(); body; body = body->GetNext()) {
-        if (!body->IsEnabled() || !toBox2DBody(body))
+        if (!body->IsEnabled() || !Box2DBody::fromBody(body))
             continue;
         for (b2Fixture *fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
             if (fixture->TestPoint(p))
-                return toBox2DBody(body);
+                return Box2DBody::fromBody(body);
         }
     }
     return nullptr;
+}
+
+void Box2DWorld::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&Box2DWorld::preSolve))
+        ++m_preSolveReceivers;
+    else if (signal == QMetaMethod::fromSignal(&Box2DWorld::postSolve))
+        ++m_postSolveReceivers;
+}
+
+void Box2DWorld::disconnectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&Box2DWorld::preSolve))
+        m_preSolveReceivers = qMax(0, m_preSolveReceivers - 1);
+    else if (signal == QMetaMethod::fromSignal(&Box2DWorld::postSolve))
+        m_postSolveReceivers = qMax(0, m_postSolveReceivers - 1);
 }
 
 void Box2DWorld::removeContactEventsOf(Box2DFixture *fixture)
@@ -382,7 +416,7 @@ void Box2DWorld::SayGoodbye(b2Joint *joint)
 
 void Box2DWorld::SayGoodbye(b2Fixture *fixture)
 {
-    Box2DFixture *box2dFixture = toBox2DFixture(fixture);
+    Box2DFixture *box2dFixture = Box2DFixture::fromFixture(fixture);
     if (m_enableContactEvents)
         removeContactEventsOf(box2dFixture);
     box2dFixture->forgetFixture();

@@ -9,6 +9,10 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 class Box2DBody;
 class Box2DContact;
 class Box2DProfile;
@@ -81,7 +85,14 @@ public:
 
     b2World &world() { return m_world; }
 
-    // Pixels (y down) to meters (y up).
+    // Box2D locks its world while it steps, and preSolve and postSolve
+    // handlers run inside the step. A change that creates, destroys or
+    // retypes Box2D objects then waits: `change` runs right after the step,
+    // in the order the changes were made, unless `owner` is gone by then.
+    // Returns false, and keeps nothing, when the world is not locked.
+    bool deferWhileLocked(QObject *owner, std::function<void()> change);
+
+    // Pixels (y down) to meters (y up). Forces and impulses scale the same.
     b2Vec2 toMeters(const QPointF &pixels) const
     {
         return b2Vec2(float(pixels.x() * double(1.0f / m_pixelsPerMeter)),
@@ -92,15 +103,29 @@ public:
     {
         return QPointF(meters.x * m_pixelsPerMeter, -(meters.y * m_pixelsPerMeter));
     }
-    // Pixels to meters for a single length.
+    // A single length (or force) in pixels to meters.
     float toMeters(double pixels) const { return float(pixels * double(1.0f / m_pixelsPerMeter)); }
+    // A single length in meters to pixels.
+    float toPixels(float meters) const { return meters * m_pixelsPerMeter; }
     // Degrees clockwise to radians counter-clockwise.
-    static float toRadians(double degrees) { return float(degrees) * -3.1415927f / 180.0f; }
+    static float toRadians(double degrees) { return float(degrees) * -b2_pi / 180.0f; }
     // Radians counter-clockwise to degrees clockwise.
-    static float toDegrees(float radians) { return radians * -180.0f / 3.1415927f; }
+    static float toDegrees(float radians) { return radians * -180.0f / b2_pi; }
     // Directions and normals only flip y.
     static QPointF toQmlDirection(const b2Vec2 &v) { return QPointF(v.x, -v.y); }
     static b2Vec2 toBox2DDirection(const QPointF &v) { return b2Vec2(float(v.x()), float(-v.y())); }
+    // A torque or angular impulse, clockwise in pixel units (N m x ppm^2), to
+    // Box2D's counter-clockwise N m, and back.
+    float toBox2DTorque(double torque) const
+    {
+        return float(-torque / (m_pixelsPerMeter * m_pixelsPerMeter));
+    }
+    float toQmlTorque(float torque) const { return -(m_pixelsPerMeter * torque * m_pixelsPerMeter); }
+    // A torque limit has no direction: only its scale changes.
+    float toBox2DMaxTorque(float torque) const { return torque / (m_pixelsPerMeter * m_pixelsPerMeter); }
+    // Kilograms per square pixel to kilograms per square meter, and back.
+    float toBox2DDensity(float density) const { return density * (m_pixelsPerMeter * m_pixelsPerMeter); }
+    float toQmlDensity(float density) const { return density / (m_pixelsPerMeter * m_pixelsPerMeter); }
 
     // Seconds.
     Q_INVOKABLE void step(float dt);
@@ -118,6 +143,11 @@ public:
     void SayGoodbye(b2Joint *joint) override;
     void SayGoodbye(b2Fixture *fixture) override;
 
+    // Box2D solves thousands of contacts per step; emitting preSolve and
+    // postSolve for each is skipped while nobody listens.
+    bool hasPreSolveReceivers() const { return m_preSolveReceivers > 0; }
+    bool hasPostSolveReceivers() const { return m_postSolveReceivers > 0; }
+
 signals:
     void runningChanged();
     void timeStepChanged();
@@ -134,15 +164,24 @@ signals:
 
 protected:
     void componentComplete() override;
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
 
 private:
     void completeSetup();
+    void applyDeferredChanges();
     void setupContactListener();
     void emitContactSignals();
     void emitContactChanged();
 
     b2World m_world;
-    ContactListener *m_contactListener = nullptr;
+    std::unique_ptr<ContactListener> m_contactListener;
+    struct DeferredChange
+    {
+        QPointer<QObject> owner;
+        std::function<void()> change;
+    };
+    std::vector<DeferredChange> m_deferredChanges;
     Box2DProfile *m_profile = nullptr;
     float m_timeStep = 1.0f / 60.0f;
     int m_velocityIterations = 8;
@@ -151,6 +190,10 @@ private:
     bool m_enableContactEvents = true;
     float m_pixelsPerMeter = 32.0f;
     QPointer<NimboScheduler> m_scheduler;
+    // Counted through connectNotify/disconnectNotify (asking Qt there would
+    // deadlock); an invalid method leaves a count high, never low.
+    int m_preSolveReceivers = 0;
+    int m_postSolveReceivers = 0;
 };
 
 #endif // BOX2DWORLD_H

@@ -6,15 +6,6 @@
 
 #include <QQmlEngine>
 
-namespace {
-
-Box2DFixture *toBox2DFixture(b2Fixture *fixture)
-{
-    return reinterpret_cast<Box2DFixture *>(fixture->GetUserData().pointer);
-}
-
-} // namespace
-
 ContactListener::ContactListener(Box2DWorld *world)
     : m_world(world)
 {
@@ -29,8 +20,8 @@ ContactListener::ContactListener(Box2DWorld *world)
 
 ContactListener::FixturePair ContactListener::pairOf(b2Contact *contact)
 {
-    Box2DFixture *a = toBox2DFixture(contact->GetFixtureA());
-    Box2DFixture *b = toBox2DFixture(contact->GetFixtureB());
+    Box2DFixture *a = Box2DFixture::fromFixture(contact->GetFixtureA());
+    Box2DFixture *b = Box2DFixture::fromFixture(contact->GetFixtureB());
     return a < b ? FixturePair(a, b) : FixturePair(b, a);
 }
 
@@ -42,8 +33,8 @@ void ContactListener::BeginContact(b2Contact *contact)
     contact->GetWorldManifold(&manifold);
     Event event;
     event.type = Event::Begin;
-    event.fixtureA = toBox2DFixture(contact->GetFixtureA());
-    event.fixtureB = toBox2DFixture(contact->GetFixtureB());
+    event.fixtureA = Box2DFixture::fromFixture(contact->GetFixtureA());
+    event.fixtureB = Box2DFixture::fromFixture(contact->GetFixtureB());
     event.normalX = manifold.normal.x;
     event.normalY = manifold.normal.y;
     m_events.append(event);
@@ -58,8 +49,8 @@ void ContactListener::EndContact(b2Contact *contact)
         m_touching.erase(touching);
     Event event;
     event.type = Event::End;
-    event.fixtureA = toBox2DFixture(contact->GetFixtureA());
-    event.fixtureB = toBox2DFixture(contact->GetFixtureB());
+    event.fixtureA = Box2DFixture::fromFixture(contact->GetFixtureA());
+    event.fixtureB = Box2DFixture::fromFixture(contact->GetFixtureB());
     m_events.append(event);
 }
 
@@ -67,7 +58,7 @@ void ContactListener::PreSolve(b2Contact *contact, const b2Manifold *)
 {
     // The other side's contact is not solved and, as Box2D never reports it
     // after solving either, QML does not see it here.
-    if (Box2DChain::disableOtherSideContact(contact))
+    if (Box2DChain::disableOtherSideContact(contact) || !m_world->hasPreSolveReceivers())
         return;
     m_contact.setContact(contact);
     emit m_world->preSolve(&m_contact);
@@ -75,6 +66,8 @@ void ContactListener::PreSolve(b2Contact *contact, const b2Manifold *)
 
 void ContactListener::PostSolve(b2Contact *contact, const b2ContactImpulse *)
 {
+    if (!m_world->hasPostSolveReceivers())
+        return;
     m_contact.setContact(contact);
     emit m_world->postSolve(&m_contact);
 }

@@ -52,7 +52,7 @@ void DebugDraw::DrawSolidCircle(const b2Vec2 &center, float radius, const b2Vec2
     fan += circlePoints(center, radius, 1);
     QSGGeometryNode *node = addNode(fan, QSGGeometry::DrawTriangleFan, toQColor(color));
 
-    const float r = radius * m_world.pixelsPerMeter();
+    const float r = m_world.toPixels(radius);
     const QPointF end = c + QPointF(r * axis.x, -(r * axis.y));
     addNode({c, end}, QSGGeometry::DrawLines, QColor(200, 64, 0), node);
 }
@@ -67,7 +67,7 @@ void DebugDraw::DrawSegment(const b2Vec2 &p1, const b2Vec2 &p2, const b2Color &c
 void DebugDraw::DrawTransform(const b2Transform &xf)
 {
     const QPointF origin = toPixels(xf.p);
-    const float length = m_axisScale * m_world.pixelsPerMeter();
+    const float length = m_world.toPixels(m_axisScale);
     const b2Vec2 xAxis = xf.q.GetXAxis();
     const b2Vec2 yAxis = xf.q.GetYAxis();
     addNode({origin, origin + QPointF(length * xAxis.x, -(length * xAxis.y))},
@@ -106,13 +106,13 @@ QPointF DebugDraw::toPixels(const b2Vec2 &meters) const
 QVector<QPointF> DebugDraw::circlePoints(const b2Vec2 &center, float radius, int first) const
 {
     const QPointF c = toPixels(center);
-    const float r = radius * m_world.pixelsPerMeter();
+    const float r = m_world.toPixels(radius);
     QVector<QPointF> points;
     points.reserve(circleSegments - first);
     // 30 steps go round once; the last two points lie on the first two, so
     // the outline closes over itself.
     for (int k = first; k < circleSegments; ++k) {
-        const float angle = float(2 * k * 3.1415927f / 30);
+        const float angle = float(2 * k * b2_pi / 30);
         points.append(QPointF(c.x() + r * std::cos(angle), c.y() + r * std::sin(angle)));
     }
     return points;

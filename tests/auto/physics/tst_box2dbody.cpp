@@ -17,6 +17,8 @@ private slots:
     void parentItemWithoutTarget();
     void positionChangedOnlyWhileMoving();
     void velocitiesInQmlUnits();
+    void declaredValuesTakeTheWorldsScale_data();
+    void declaredValuesTakeTheWorldsScale();
     void changeSignalsReachQmlHandlers();
     void forceFollowsRotation();
     void awakeIsAlwaysWritten();
@@ -222,6 +224,79 @@ void tst_Box2DBody::velocitiesInQmlUnits()
     // Clockwise on screen, and moving right and up.
     QVERIFY(qAbs(item->rotation() - 45.0) < 1e-3);
     QVERIFY(item->x() > 0 && item->y() < 0);
+}
+
+namespace {
+enum class Declared { LinearVelocity, AngularVelocity, Density, Force, Torque };
+}
+Q_DECLARE_METATYPE(Declared)
+
+void tst_Box2DBody::declaredValuesTakeTheWorldsScale_data()
+{
+    QTest::addColumn<QByteArray>("firstWorld");
+    QTest::addColumn<QByteArray>("declaration");
+    QTest::addColumn<Declared>("value");
+
+    // Each body starts without a Box2D body, then joins a world of 64 pixels
+    // per meter, whose units it must take. The box is 32 x 32 pixels of
+    // density 1: 1,024 kg whatever the scale.
+    const QByteArray none = "null";
+    QTest::newRow("linear velocity, no world before") << none << QByteArray("linearVelocity: Qt.point(64, -32)") << Declared::LinearVelocity;
+    QTest::newRow("linear velocity, a 32 ppm world before") << QByteArray("other") << QByteArray("linearVelocity: Qt.point(64, -32)") << Declared::LinearVelocity;
+    QTest::newRow("angular velocity") << none << QByteArray("angularVelocity: 90") << Declared::AngularVelocity;
+    QTest::newRow("density") << none << QByteArray() << Declared::Density;
+    QTest::newRow("force") << none << QByteArray("force: Qt.point(6144, 0)") << Declared::Force;
+    QTest::newRow("torque") << none << QByteArray("torque: 10485760") << Declared::Torque;
+}
+
+void tst_Box2DBody::declaredValuesTakeTheWorldsScale()
+{
+    QFETCH(QByteArray, firstWorld);
+    QFETCH(QByteArray, declaration);
+    QFETCH(Declared, value);
+    QScopedPointer<QObject> root(m_physics.create(
+        "Item { World { id: other; objectName: 'other'; gravity: Qt.point(0, 0) }\n"
+        "  World { objectName: 'world'; pixelsPerMeter: 64; gravity: Qt.point(0, 0) }\n"
+        "  Item { id: item; transformOrigin: Item.TopLeft\n"
+        "    Body { objectName: 'body'; world: " + firstWorld + "; target: item; bodyType: Body.Dynamic\n"
+        "      fixedRotation: " + (value == Declared::Torque ? "false" : "true") + "; " + declaration + "\n"
+        "      Box { objectName: 'box'; width: 32; height: 32; density: 1 } } } }"));
+    auto *world = findNamed<Box2DWorld>(root.data(), "world");
+    auto *body = findNamed<Box2DBody>(root.data(), "body");
+    body->setWorld(world);
+    b2Body *created = body->body();
+    QVERIFY(created);
+    // A fixture made in the other world keeps its kg/m^2 there.
+    if (firstWorld == "null") {
+        QCOMPARE(findNamed<Box2DFixture>(root.data(), "box")->fixture()->GetDensity(), 64.0f * 64.0f);
+        QCOMPARE(created->GetMass(), 1024.0f);
+    }
+    // A constant force or torque is applied after each step, for the next.
+    stepWorld(world, 2);
+    switch (value) {
+    case Declared::LinearVelocity:
+        QCOMPARE(created->GetLinearVelocity(), b2Vec2(1.0f, 0.5f));
+        QCOMPARE(body->linearVelocity(), QPointF(64, -32));
+        break;
+    case Declared::AngularVelocity:
+        QVERIFY(qAbs(created->GetAngularVelocity() + float(M_PI / 2)) < 1e-5f);
+        break;
+    case Declared::Density:
+        QCOMPARE(body->linearVelocity(), QPointF());
+        break;
+    case Declared::Force:
+        // 6,144 / 1,024 kg = 6 pixels per second squared, for 1/60 s.
+        QVERIFY2(qAbs(body->linearVelocity().x() - 0.1) < 1e-4, qPrintable(QString::number(body->linearVelocity().x())));
+        break;
+    case Declared::Torque: {
+        // The box's inertia about its centre: 1,024 kg x (32^2 + 32^2) / 12
+        // pixels squared; 10,485,760 of torque gives 60 radians per second
+        // squared, clockwise, for 1/60 s.
+        const float degreesPerSecond = float(180.0 / M_PI);
+        QVERIFY2(qAbs(body->angularVelocity() - degreesPerSecond) < 1e-2f, qPrintable(QString::number(body->angularVelocity())));
+        break;
+    }
+    }
 }
 
 void tst_Box2DBody::changeSignalsReachQmlHandlers()

@@ -20,6 +20,8 @@ private slots:
     void sensorOnCreatedFixture();
     void reshapingEndsAndBeginsContact();
     void destroyedFixtureObjectGetsNoSignal();
+    void movedFixtureLeavesItsFirstBody_data();
+    void movedFixtureLeavesItsFirstBody();
     void edgeIsTwoSided();
     void openChainHoldsBodies();
 
@@ -161,14 +163,15 @@ void tst_Box2DFixture::densityFollowsPixelsPerMeter()
     QCOMPARE(fixture->density(), 0.25f);
     QCOMPARE(fixture->fixture()->GetDensity(), 1024.0f);
 
-    // Without a body the current world's scale applies.
-    Box2DWorld::setDefaultWorld(world);
+    // Without a body the declared value waits for the scale of the world
+    // its body is in.
     Box2DCircle loose;
     loose.setDensity(1);
+    world->setPixelsPerMeter(16);
     QCOMPARE(loose.density(), 1.0f);
-    world->setPixelsPerMeter(32);
-    QCOMPARE(loose.density(), 4.0f);
-    Box2DWorld::setDefaultWorld(nullptr);
+    findNamed<Box2DBody>(root.data(), "body")->addFixture(&loose);
+    QCOMPARE(loose.fixture()->GetDensity(), 256.0f);
+    QCOMPARE(loose.density(), 1.0f);
 }
 
 void tst_Box2DFixture::pixelsPerMeterRebuildsFixtures()
@@ -276,6 +279,46 @@ void tst_Box2DFixture::destroyedFixtureObjectGetsNoSignal()
     QCOMPARE(body->body()->GetFixtureList(), nullptr);
     stepWorld(world, 2);
     QVERIFY(named.isEmpty());
+}
+
+void tst_Box2DFixture::movedFixtureLeavesItsFirstBody_data()
+{
+    QTest::addColumn<bool>("secondCreatedFirst");
+    QTest::newRow("to a created body") << true;
+    QTest::newRow("to a body created later") << false;
+}
+
+void tst_Box2DFixture::movedFixtureLeavesItsFirstBody()
+{
+    QFETCH(bool, secondCreatedFirst);
+    QScopedPointer<QObject> root(m_physics.create(
+        "World { objectName: 'world'\n"
+        "  Body { objectName: 'first'; bodyType: Body.Dynamic; Box { objectName: 'box'; width: 20; height: 20; density: 1 } }\n"
+        "  Body { objectName: 'second'; world: null; bodyType: Body.Dynamic } }"));
+    auto *world = findNamed<Box2DWorld>(root.data(), "world");
+    QPointer<Box2DBody> first = findNamed<Box2DBody>(root.data(), "first");
+    auto *second = findNamed<Box2DBody>(root.data(), "second");
+    auto *box = findNamed<Box2DFixture>(root.data(), "box");
+    if (secondCreatedFirst)
+        second->setWorld(world);
+    second->addFixture(box);
+
+    QCOMPARE(first->fixtureList(), QList<Box2DFixture *>());
+    QCOMPARE(first->body()->GetFixtureList(), nullptr);
+    QCOMPARE(second->fixtureList(), QList<Box2DFixture *>{box});
+    if (!secondCreatedFirst)
+        second->setWorld(world);
+    QCOMPARE(box->getBody(), second);
+    QCOMPARE(box->fixture()->GetBody(), second->body());
+    QCOMPARE(second->body()->GetFixtureList()->GetNext(), nullptr);
+    QCOMPARE(box->density(), 1.0f);
+
+    // What the address sanitizer saw: the fixture object goes, then the
+    // first body, whose Box2D body still held a fixture naming it.
+    delete box;
+    delete first;
+    QCOMPARE(second->body()->GetFixtureList(), nullptr);
+    stepWorld(world, 2);
 }
 
 void tst_Box2DFixture::edgeIsTwoSided()

@@ -18,7 +18,7 @@ Item {
     // The manager it registered with: the game's `entityManager`.
     property var __entityManager: null
     property var __defaults: null
-    property var __heldParts: []
+    property var __parts: null
 
     signal entityCreated()
     signal entityDestroyed()
@@ -56,12 +56,11 @@ Item {
     // While pooled, nothing of the entity runs: its timers and animations are
     // held and taken up again when it is reused.
     function __holdRunningParts() {
-        __heldParts = EntityLib.holdRunningParts(root)
+        EntityLib.holdRunningParts(root)
     }
 
     function __resumeRunningParts() {
-        EntityLib.resumeRunningParts(__heldParts)
-        __heldParts = []
+        EntityLib.resumeRunningParts(root)
     }
 
     objectName: entityId

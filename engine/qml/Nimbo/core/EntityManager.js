@@ -64,23 +64,32 @@ function uniqueId(requested, entityType, variationType) {
 
 // --- registration
 
-function indexKeys(entity) {
-    var keys = [entity.entityType]
-    if (entity.variationType !== "" && entity.variationType !== entity.entityType)
-        keys.push(entity.variationType)
-    return keys
+// The type index holds every live entity under its entity type and, when it
+// has a different one, under its variation type. No arrays are made per
+// call: a pooled game registers and unregisters on every spawn.
+function addToIndex(key, entity) {
+    var list = state.byType[key]
+    if (!list)
+        list = state.byType[key] = []
+    list.push(entity)
+}
+
+function removeFromIndex(key, entity) {
+    var list = state.byType[key]
+    if (list)
+        removeFrom(list, entity)
+}
+
+function hasOwnVariation(entity) {
+    return entity.variationType !== "" && entity.variationType !== entity.entityType
 }
 
 function register(entity) {
     state.entities.push(entity)
     state.entitiesMap[entity.entityId] = entity
-    var keys = indexKeys(entity)
-    for (var i = 0; i < keys.length; ++i) {
-        var list = state.byType[keys[i]]
-        if (!list)
-            list = state.byType[keys[i]] = []
-        list.push(entity)
-    }
+    addToIndex(entity.entityType, entity)
+    if (hasOwnVariation(entity))
+        addToIndex(entity.variationType, entity)
 }
 
 function removeFrom(list, entity) {
@@ -94,12 +103,9 @@ function unregister(entity) {
     removeFrom(state.entities, entity)
     if (state.entitiesMap[entity.entityId] === entity)
         delete state.entitiesMap[entity.entityId]
-    var keys = indexKeys(entity)
-    for (var i = 0; i < keys.length; ++i) {
-        var list = state.byType[keys[i]]
-        if (list)
-            removeFrom(list, entity)
-    }
+    removeFromIndex(entity.entityType, entity)
+    if (hasOwnVariation(entity))
+        removeFromIndex(entity.variationType, entity)
 }
 
 function addEntityIfNotRegistered(entity) {

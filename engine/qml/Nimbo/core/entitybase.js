@@ -65,53 +65,71 @@ function restore(entity, values) {
     }
 }
 
-function forEachPart(object, visit) {
-    var parts = object.data !== undefined ? object.data : object.children
-    if (!parts)
+// The entity's parts that pooling touches, found once by a walk over its
+// tree: bodies (of its colliders) and parts that can run (timers,
+// animations). Pooling then loops over these without making anything.
+function collectParts(object, parts) {
+    var children = object.data !== undefined ? object.data : object.children
+    if (!children)
         return
-    for (var i = 0; i < parts.length; ++i) {
-        visit(parts[i])
-        forEachPart(parts[i], visit)
+    for (var i = 0; i < children.length; ++i) {
+        var part = children[i]
+        var body = part.body
+        if (body && body.linearVelocity !== undefined)
+            parts.bodies.push(body)
+        if (part.running !== undefined && typeof part.running === "boolean")
+            parts.runnable.push(part)
+        collectParts(part, parts)
     }
+}
+
+function partsOf(entity) {
+    if (!entity.__parts) {
+        var parts = { bodies: [], runnable: [], held: [] }
+        collectParts(entity, parts)
+        entity.__parts = parts
+    }
+    return entity.__parts
 }
 
 // Bodies of the entity's colliders come back at rest.
 function stopBodies(entity) {
-    forEachPart(entity, function(part) {
-        var body = part.body
-        if (body && body.linearVelocity !== undefined) {
-            body.linearVelocity = Qt.point(0, 0)
-            body.angularVelocity = 0
-        }
-    })
+    var bodies = partsOf(entity).bodies
+    for (var i = 0; i < bodies.length; ++i) {
+        bodies[i].linearVelocity = Qt.point(0, 0)
+        bodies[i].angularVelocity = 0
+    }
 }
 
 // Timers and animations of the entity that run: paused where they can be,
-// else stopped; returned so that they can be taken up again.
+// else stopped, and marked so that they are taken up again.
+var notHeld = 0, heldPaused = 1, heldStopped = 2
+
 function holdRunningParts(entity) {
-    var held = []
-    forEachPart(entity, function(part) {
+    var parts = partsOf(entity)
+    parts.held.length = parts.runnable.length
+    for (var i = 0; i < parts.runnable.length; ++i) {
+        var part = parts.runnable[i]
+        parts.held[i] = notHeld
         if (part.running !== true)
-            return
+            continue
         if (part.paused === false) {
             part.paused = true
-            held.push({ part: part, paused: true })
+            parts.held[i] = heldPaused
         } else if (part.paused === undefined) {
             part.running = false
-            held.push({ part: part, paused: false })
+            parts.held[i] = heldStopped
         }
-    })
-    return held
+    }
 }
 
-function resumeRunningParts(held) {
-    for (var i = 0; i < held.length; ++i) {
-        var entry = held[i]
-        if (!entry.part)
-            continue
-        if (entry.paused)
-            entry.part.paused = false
-        else
-            entry.part.running = true
+function resumeRunningParts(entity) {
+    var parts = partsOf(entity)
+    for (var i = 0; i < parts.held.length; ++i) {
+        if (parts.held[i] === heldPaused)
+            parts.runnable[i].paused = false
+        else if (parts.held[i] === heldStopped)
+            parts.runnable[i].running = true
+        parts.held[i] = notHeld
     }
 }

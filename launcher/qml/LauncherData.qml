@@ -20,14 +20,17 @@ Item {
         "brickbreaker": positionOf(brickBreaker),
         "physics": positionOf(physicsShapesExamples),
         "joints": positionOf(jointExamples),
-        "tasklist": positionOf(taskList)
+        "tasklist": positionOf(taskList),
+        "rockblaster": positionOf(rockBlaster),
+        "entities": positionOf(entityExamples)
     })
 
     // A new demo or example group is an entry below, named in its category's
     // list here; positions, menu, home tiles and ids follow from these lists.
     property var homeData: [homeEntry]
-    property var demoData: [rainCatcher, brickBreaker]
-    property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples]
+    property var demoData: [rainCatcher, brickBreaker, rockBlaster]
+    property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
+                               entityExamples]
     property var appdemosData: [taskList]
     property var appExampleData: [themeExamples]
 
@@ -204,6 +207,74 @@ Item {
         ]
     })
 
+    readonly property var rockBlaster: ({
+        "type": "demo",
+        "title": "Rock Blaster",
+        "image": imagePath + "rockblaster.png",
+        "mainDirectory": exampleAndDemoPath + "demos/RockBlaster/",
+        "mainQmlFile": "qml/RockBlasterMain.qml",
+        "projectFile": "RockBlaster.pro",
+        "complexity": "Medium",
+        "docLink": "demos/rock-blaster.html",
+        "tutorialLink": "entities-and-colliders.html",
+        "content": "<p>Break every rock before one breaks your ship. The <i>left</i> and <i>right</i> arrow keys turn, <i>up</i> thrusts, "
+                   + "<i>Space</i> shoots; on a touch screen the joystick steers and the <i>Fire</i> button shoots. Big rocks split into two "
+                   + "medium ones and those into two small ones; clear the field and more rocks come. Three lives, and the best score stays.</p>"
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>The ship, the bullets and the rocks are <i>EntityBase</i> entities made by an <i>EntityManager</i>; "
+                   + "bullets and rocks are pooled, so a long fight reuses a handful of objects.</li>"
+                   + "<li>Each entity has a <i>CircleCollider</i> in a <i>PhysicsWorld</i> without gravity; every hit is a <i>beginContact</i> "
+                   + "of two colliders, sorted by collision categories, never a distance test of its own.</li>"
+                   + "<li>The ship is pushed by a force in its own frame and turned by its angular velocity, both set from a "
+                   + "<i>TwoAxisController</i> or a <i>JoystickControllerHUD</i>.</li>"
+                   + "<li>Bullets age and everything wraps around the edges on the world's <i>stepped</i> signal: the game's clock is "
+                   + "the engine's loop.</li>"
+                   + "<li>The best score is kept in the window's <i>settings</i>.</li></ul>"
+    })
+    readonly property var entityExamples: ({
+        "type": "example",
+        "title": "Entities and Input",
+        "image": imagePath + "entitymanager.png",
+        "mainDirectory": exampleAndDemoPath + "examples/EntitiesAndInput/",
+        "xmainQmlFile": "Main.qml",
+        "docLink": "entities-and-colliders.html",
+        "content": "<p>Game objects are entities: an <i>EntityBase</i> with an id and a type, made, found, removed and pooled by one "
+                   + "<i>EntityManager</i>. Colliders fit the physics bodies to entities, and the input components turn keys and touches "
+                   + "into axes a game reads.</p>",
+        "examples": [
+            {
+                "title": "Entity Manager",
+                "mainDirectory": exampleAndDemoPath + "examples/EntitiesAndInput/EntityManager/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "entities-and-colliders.html#entity-manager",
+                "description": "<p>Spawn balls from their QML file with <i>createEntityFromUrlWithProperties</i>, remove the last one or all "
+                               + "of a type, and switch pooling on: removed balls wait hidden in the pool and come back on the next spawn "
+                               + "without their file being loaded again. The counters read <i>getEntityArrayByType</i> and "
+                               + "<i>getPooledEntityArrayByType</i>.</p>",
+                "imageSource": imagePath + "entitymanager.png"
+            },
+            {
+                "title": "Collider Components",
+                "mainDirectory": exampleAndDemoPath + "examples/EntitiesAndInput/Colliders/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "entities-and-colliders.html#colliders",
+                "description": "<p>Boxes, circles and triangles with <i>BoxCollider</i>, <i>CircleCollider</i> and <i>PolygonCollider</i> "
+                               + "fall down a ramp in a <i>PhysicsWorld</i>. A sensor zone, a collider in <i>collisionTestingOnlyMode</i>, "
+                               + "counts what passes through it, and hiding the crate takes its collider out of the world. Click to drop more.</p>",
+                "imageSource": imagePath + "colliders.png"
+            },
+            {
+                "title": "Input Controllers",
+                "mainDirectory": exampleAndDemoPath + "examples/EntitiesAndInput/InputControllers/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "entities-and-colliders.html#input",
+                "description": "<p>A rover steered by the arrow keys through a <i>TwoAxisController</i> or by the on-screen "
+                               + "<i>JoystickControllerHUD</i>; both give axes from -1 to 1 that push its body. A menu of "
+                               + "<i>StyledButton</i>s resets it and switches the joystick and the flat style.</p>",
+                "imageSource": imagePath + "inputcontrollers.png"
+            }
+        ]
+    })
     readonly property var jointExamples: ({
         "type": "example",
         "title": "Physics Joints",

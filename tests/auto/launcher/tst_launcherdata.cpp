@@ -224,7 +224,8 @@ void tst_LauncherData::entriesPointAtExistingSamples()
     const QVariantMap ids = m_data->property("shortIds").value<QJSValue>().toVariant().toMap();
     const QMap<QString, QString> named{{"raincatcher", "Rain Catcher"}, {"brickbreaker", "Brick Breaker"},
                                        {"physics", "Physics Bodies and Shapes"}, {"joints", "Physics Joints"},
-                                       {"tasklist", "Task List"}};
+                                       {"tasklist", "Task List"}, {"rockblaster", "Rock Blaster"},
+                                       {"entities", "Entities and Input"}};
     QCOMPARE(QStringList(ids.keys()), QStringList(named.keys()));
     for (auto id = named.cbegin(); id != named.cend(); ++id) {
         const QVariant position = ids.value(id.key());

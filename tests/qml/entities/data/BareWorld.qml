@@ -1,0 +1,3 @@
+import Nimbo 2.0
+
+PhysicsWorld { running: false }

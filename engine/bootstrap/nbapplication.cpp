@@ -75,11 +75,7 @@ NBApplication::NBApplication(QObject *parent)
     m_imageSelectorDefinitions.insert(QStringLiteral("hd2"), imageSelector(2.8, 4));
 }
 
-NBApplication::~NBApplication()
-{
-    // The engine does not own its interceptor; the host destroys the engine first.
-    delete m_urlInterceptor;
-}
+NBApplication::~NBApplication() = default;
 
 void NBApplication::initialize(QQmlEngine *engine)
 {
@@ -148,10 +144,10 @@ void NBApplication::initialize(QQmlEngine *engine, const char *uri)
 
     // 12. Image variants and resources missing from the resources, for every URL.
     if (!m_urlInterceptor)
-        m_urlInterceptor = new NimboUrlInterceptor;
+        m_urlInterceptor = std::make_unique<NimboUrlInterceptor>();
     m_urlInterceptor->setFileSelector(m_fileSelector);
     m_urlInterceptor->setBaseUrl(engine->baseUrl().toString());
-    engine->setUrlInterceptor(m_urlInterceptor);
+    engine->setUrlInterceptor(m_urlInterceptor.get());
 
     // 13. The game loop starts with the first root object.
     if (auto *applicationEngine = qobject_cast<QQmlApplicationEngine *>(engine)) {

@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <memory>
+
 class QFileSelector;
 class QQmlEngine;
 class QSize;
@@ -61,7 +63,8 @@ private:
     QFileSelector *m_fileSelector = nullptr;
     QVariantMap m_imageSelectorDefinitions;
     GlobalKeyForwarder *m_globalKeyForwarder = nullptr;
-    NimboUrlInterceptor *m_urlInterceptor = nullptr;
+    // The engine does not own its interceptor; the host destroys the engine first.
+    std::unique_ptr<NimboUrlInterceptor> m_urlInterceptor;
 };
 
 #endif // NBAPPLICATION_H

@@ -2,7 +2,9 @@
 #include "platformutils.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(HostSystem::NetworkAddress)
@@ -99,9 +101,12 @@ void tst_PlatformUtils::deviceUuidIsCached()
 
 void tst_PlatformUtils::screen()
 {
-    // The test display is 1920x1080 at 24 bits.
-    QCOMPARE(PlatformUtils::instance()->screenResolution(), QStringLiteral("1920x1080"));
-    QCOMPARE(PlatformUtils::instance()->screenColors(), QStringLiteral("24-bits"));
+    // Whatever screen the tests run on: its size in device-independent pixels.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    QVERIFY(screen);
+    QCOMPARE(PlatformUtils::instance()->screenResolution(),
+             QStringLiteral("%1x%2").arg(screen->size().width()).arg(screen->size().height()));
+    QCOMPARE(PlatformUtils::instance()->screenColors(), QStringLiteral("%1-bits").arg(screen->depth()));
 }
 
 QTEST_MAIN(tst_PlatformUtils)

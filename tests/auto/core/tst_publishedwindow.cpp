@@ -1,7 +1,5 @@
-#include "nbapplication.h"
+#include "testengine.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QtTest>
 
@@ -17,13 +15,9 @@ private slots:
 
 void tst_PublishedWindow::noDevelopmentMenuAndTitleFromConfiguration()
 {
-    NBApplication nimbo;
-    QQmlEngine engine;
-    nimbo.initialize(&engine);
-    QQmlComponent component(&engine);
-    component.setData("import Nimbo 2.0\nGameWindow {}", QUrl("qrc:/publishedtest.qml"));
-    QScopedPointer<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
-    QVERIFY2(window, qPrintable(component.errorString()));
+    TestEngine nimbo;
+    QScopedPointer<QQuickWindow> window(qobject_cast<QQuickWindow *>(nimbo.create("GameWindow {}")));
+    QVERIFY(window);
     QCOMPARE(window->title(), QString("Published Game"));
     QVERIFY(!window->property("menuBar").value<QObject *>());
     QVERIFY(!window->property("shutdownAppWithEscapeKeyEnabled").toBool());

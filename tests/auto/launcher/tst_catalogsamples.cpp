@@ -1,4 +1,5 @@
 #include "nbapplication.h"
+#include "windowitems.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -72,17 +73,9 @@ void tst_CatalogSamples::stop()
     m_nimbo.reset();
 }
 
-// Repeaters' items have no object parent to find them by, so walk the items.
 QQuickItem *tst_CatalogSamples::item(const char *name) const
 {
-    QList<QQuickItem *> pending{m_window->contentItem()};
-    while (!pending.isEmpty()) {
-        QQuickItem *candidate = pending.takeFirst();
-        if (candidate->objectName() == QLatin1String(name))
-            return candidate;
-        pending.append(candidate->childItems());
-    }
-    return nullptr;
+    return findItem(m_window->contentItem(), QString::fromLatin1(name));
 }
 
 void tst_CatalogSamples::holdKey(Qt::Key key, const std::function<bool()> &until)
@@ -182,8 +175,7 @@ void tst_CatalogSamples::themeFollowsAndResets()
     QCOMPARE(header->property("color").value<QColor>(), QColor(QStringLiteral("#01a3d4")));
     QQuickItem *tint = item("tint2");
     QVERIFY(tint);
-    QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier,
-                      tint->mapToScene(QPointF(tint->width() / 2, tint->height() / 2)).toPoint());
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centreInWindow(tint));
     QCOMPARE(header->property("color").value<QColor>(), QColor(QStringLiteral("#e63946")));
 
     // The picture of the catalogue entry.
@@ -191,8 +183,7 @@ void tst_CatalogSamples::themeFollowsAndResets()
     QVERIFY(m_window->grabWindow().save(QStringLiteral(NIMBO_BINARY_DIR "/screenshots/theme.png")));
 
     QQuickItem *reset = item("resetButton");
-    QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier,
-                      reset->mapToScene(QPointF(reset->width() / 2, reset->height() / 2)).toPoint());
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centreInWindow(reset));
     QCOMPARE(header->property("color").value<QColor>(), QColor(QStringLiteral("#01a3d4")));
 }
 

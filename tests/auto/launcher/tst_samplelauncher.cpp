@@ -6,6 +6,7 @@
 #include "messagelog.h"
 #include "nbapplication.h"
 #include "testcertificates.h"
+#include "windowitems.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -195,14 +196,7 @@ void tst_SampleLauncher::stopLauncher()
 
 QQuickItem *tst_SampleLauncher::item(const QString &name) const
 {
-    QList<QQuickItem *> pending{m_window->contentItem()};
-    while (!pending.isEmpty()) {
-        QQuickItem *candidate = pending.takeFirst();
-        if (candidate->objectName() == name)
-            return candidate;
-        pending.append(candidate->childItems());
-    }
-    return nullptr;
+    return findItem(m_window->contentItem(), name);
 }
 
 QObject *tst_SampleLauncher::object(const char *name) const
@@ -248,8 +242,7 @@ void tst_SampleLauncher::click(QQuickItem *target)
             ancestor->setProperty("contentY", top);
         break;
     }
-    const QPointF center = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, center.toPoint());
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreInWindow(target));
 }
 
 bool tst_SampleLauncher::waitForContent()
@@ -443,14 +436,7 @@ void tst_SampleLauncher::demoPageButtons()
     QObject *layer = contentView->property("activeLayer").value<QObject *>();
     auto *page = layer->property("page").value<QQuickItem *>();
     QVERIFY(page);
-    QQuickItem *launch = nullptr;
-    QList<QQuickItem *> pending{page};
-    while (!pending.isEmpty() && !launch) {
-        QQuickItem *candidate = pending.takeFirst();
-        if (candidate->objectName() == QLatin1String("launchButton"))
-            launch = candidate;
-        pending.append(candidate->childItems());
-    }
+    QQuickItem *launch = findItem(page, QStringLiteral("launchButton"));
     QVERIFY(launch);
     QQuickItem *row = launch->parentItem();
     // Still waiting above their place while the page moves in.
@@ -551,15 +537,10 @@ void tst_SampleLauncher::physicsExampleLaunchesFromItsGroupPage()
     QCOMPARE(shown.value(QStringLiteral("title")).toString(), QStringLiteral("Physics Joints"));
 
     auto *page = object("contentView")->property("activeLayer").value<QObject *>()->property("page").value<QQuickItem *>();
-    QQuickItem *launch = nullptr;
-    QList<QQuickItem *> pending{page};
-    while (!pending.isEmpty() && !launch) {
-        QQuickItem *candidate = pending.takeFirst();
-        if (candidate->objectName() == QLatin1String("launchButton")
-            && candidate->parentItem()->property("title").toString() == QLatin1String("Mouse Joint"))
-            launch = candidate;
-        pending.append(candidate->childItems());
-    }
+    QQuickItem *launch = findItem(page, [](QQuickItem *candidate) {
+        return candidate->objectName() == QLatin1String("launchButton")
+            && candidate->parentItem()->property("title").toString() == QLatin1String("Mouse Joint");
+    });
     QVERIFY(launch);
     QTRY_VERIFY(launch->parentItem()->parentItem()->opacity() >= 1.0); // the example's fade-in
     click(launch);

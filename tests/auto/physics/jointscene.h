@@ -1,7 +1,7 @@
 #ifndef JOINTSCENE_H
 #define JOINTSCENE_H
 
-#include "../physics/physicstest.h"
+#include "physicstest.h"
 
 #include "box2djoint.h"
 

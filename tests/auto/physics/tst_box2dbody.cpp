@@ -27,7 +27,7 @@ private slots:
     void targetGoesAway();
 
 private:
-    PhysicsTestEngine m_physics;
+    TestEngine m_physics;
 };
 
 static QByteArray singleBody(const QByteArray &world, const QByteArray &item, const QByteArray &body)

@@ -76,7 +76,7 @@ private slots:
     void drawnOnce();
 
 private:
-    PhysicsTestEngine m_physics;
+    TestEngine m_physics;
 };
 
 void tst_Box2DChain::holdsBodiesOnEitherSide_data()

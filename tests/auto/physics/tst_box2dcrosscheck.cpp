@@ -190,7 +190,7 @@ private slots:
     void matchesPlainBox2D();
 
 private:
-    PhysicsTestEngine m_physics;
+    TestEngine m_physics;
 };
 
 void tst_Box2DCrossCheck::matchesPlainBox2D()

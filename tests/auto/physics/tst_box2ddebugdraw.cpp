@@ -1,4 +1,4 @@
-#include "../physics/physicstest.h"
+#include "physicstest.h"
 
 #include "box2ddebugdraw.h"
 
@@ -48,7 +48,7 @@ private:
     }
     CountingDebugDraw *view() { return findNamed<CountingDebugDraw>(m_window.data(), "view"); }
 
-    PhysicsTestEngine m_physics;
+    TestEngine m_physics;
     QScopedPointer<QQuickWindow> m_window;
     Box2DWorld *m_world = nullptr;
 };

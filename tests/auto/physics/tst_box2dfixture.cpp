@@ -26,7 +26,7 @@ private slots:
     void openChainHoldsBodies();
 
 private:
-    PhysicsTestEngine m_physics;
+    TestEngine m_physics;
 };
 
 // A static body at the origin with one fixture named 'fixture'.

@@ -31,7 +31,7 @@ private:
     b2GearJoint *gear() { return static_cast<b2GearJoint *>(joint("gear")->joint()); }
     void step() { stepWorld(m_world, 10); }
 
-    PhysicsTestEngine m_physics;
+    TestEngine m_physics;
     QScopedPointer<QObject> m_root;
     Box2DWorld *m_world = nullptr;
 };

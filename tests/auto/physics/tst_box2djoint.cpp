@@ -34,7 +34,7 @@ private:
     Box2DJoint *joint(QObject *root) { return findNamed<Box2DJoint>(root, "joint"); }
     b2Body *body(QObject *root, const char *name) { return findNamed<Box2DBody>(root, name)->body(); }
 
-    PhysicsTestEngine m_physics;
+    TestEngine m_physics;
 };
 
 void tst_Box2DJoint::declaredDefaults_data()

@@ -18,7 +18,7 @@ private slots:
     void singletonIsShared();
 
 private:
-    PhysicsTestEngine m_physics;
+    TestEngine m_physics;
 };
 
 void tst_Box2DStatic::startupWorldBeforeAnyWorld()
@@ -104,7 +104,7 @@ void tst_Box2DStatic::uncreatableTypes()
 
 void tst_Box2DStatic::singletonIsShared()
 {
-    PhysicsTestEngine another;
+    TestEngine another;
     QScopedPointer<QObject> a(m_physics.create("QtObject { property var box2d: Box2D }"));
     QScopedPointer<QObject> b(another.create("QtObject { property var box2d: Box2D }"));
     QVERIFY(a->property("box2d").value<Box2DStatic *>());

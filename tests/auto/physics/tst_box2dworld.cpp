@@ -34,7 +34,7 @@ private:
             m_physics.engine()->rootContext()->contextProperty("nimboScheduler").value<QObject *>());
     }
 
-    PhysicsTestEngine m_physics;
+    TestEngine m_physics;
 };
 
 // Two dynamic boxes, one above a static ground box; `extra` goes inside the world item.

@@ -1,5 +1,6 @@
-#include "../physics/physicstest.h"
+#include "physicstest.h"
 #include "messagelog.h"
+#include "windowitems.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -27,23 +28,6 @@ private slots:
 
 namespace {
 
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> pending{root};
-    while (!pending.isEmpty()) {
-        QQuickItem *candidate = pending.takeFirst();
-        if (candidate->objectName() == name)
-            return candidate;
-        pending.append(candidate->childItems());
-    }
-    return nullptr;
-}
-
-QPoint centreInWindow(QQuickItem *item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
 const QString s_examples = QStringLiteral(NIMBO_SOURCE_DIR "/samples/examples/Box2D");
 
 } // namespace
@@ -69,7 +53,7 @@ void tst_Examples::runs_data()
 void tst_Examples::runs()
 {
     QFETCH(QString, file);
-    PhysicsTestEngine physics;
+    TestEngine physics;
     auto log = std::make_unique<MessageLog>();
     QQmlComponent component(physics.engine(), QUrl::fromLocalFile(file));
     QScopedPointer<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
@@ -116,7 +100,7 @@ void tst_Examples::runs()
 
 void tst_Examples::mouseJointDragsInScaledScene()
 {
-    PhysicsTestEngine physics;
+    TestEngine physics;
     QQmlComponent component(physics.engine(), QUrl::fromLocalFile(s_examples + "/MouseJoint/Main.qml"));
     QScopedPointer<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
     QVERIFY2(window, qPrintable(component.errorString()));
@@ -153,7 +137,7 @@ void tst_Examples::mouseJointDragsInScaledScene()
 // The scene has the focus; the car's keys reach it through the frame's signals.
 void tst_Examples::wheelJointTakesSceneKeys()
 {
-    PhysicsTestEngine physics;
+    TestEngine physics;
     QQmlComponent component(physics.engine(), QUrl::fromLocalFile(s_examples + "/WheelJoint/Main.qml"));
     QScopedPointer<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
     QVERIFY2(window, qPrintable(component.errorString()));

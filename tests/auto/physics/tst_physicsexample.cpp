@@ -5,6 +5,7 @@
 #include "box2dbody.h"
 #include "box2dworld.h"
 #include "nbapplication.h"
+#include "windowitems.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -44,8 +45,7 @@ void tst_PhysicsExample::runs()
     QCOMPARE(window->property("debugDrawing").toBool(), false);
     auto *button = window->findChild<QQuickItem *>(QStringLiteral("debugDrawButton"));
     QVERIFY(button);
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-                      button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centreInWindow(button));
     QVERIFY(window->property("debugDrawing").toBool());
 
     window->resize(1200, 900);

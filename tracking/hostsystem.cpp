@@ -1,6 +1,5 @@
 #include "hostsystem.h"
 
-#include <QNetworkInterface>
 #include <QOperatingSystemVersion>
 #include <QSysInfo>
 
@@ -63,17 +62,4 @@ HostSystem HostSystem::forOther(const QString &name, const QString &prettyName)
     system.m_name = name;
     system.m_prettyName = prettyName;
     return system;
-}
-
-QList<HostSystem::NetworkAddress> HostSystem::networkAddresses()
-{
-    QList<NetworkAddress> addresses;
-    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &networkInterface : interfaces) {
-        NetworkAddress address;
-        address.hardwareAddress = networkInterface.hardwareAddress();
-        address.loopback = networkInterface.flags().testFlag(QNetworkInterface::IsLoopBack);
-        addresses.append(address);
-    }
-    return addresses;
 }

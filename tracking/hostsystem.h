@@ -1,7 +1,6 @@
 #ifndef HOSTSYSTEM_H
 #define HOSTSYSTEM_H
 
-#include <QList>
 #include <QString>
 
 // What the platform details need to know about the running system, read in
@@ -10,12 +9,6 @@ class HostSystem
 {
 public:
     enum Family { Windows, Linux, Other };
-
-    struct NetworkAddress
-    {
-        QString hardwareAddress;
-        bool loopback = false;
-    };
 
     static HostSystem current();
     // Qt's Windows version value (QSysInfo::WinVersion: 0x0030 XP ... 0x00c0 10).
@@ -29,9 +22,6 @@ public:
     QString name() const { return m_name; }
     // The distribution's or product's pretty name; empty on Windows.
     QString prettyName() const { return m_prettyName; }
-
-    // Every network interface in the order the system reports them.
-    static QList<NetworkAddress> networkAddresses();
 
 private:
     Family m_family = Other;

@@ -3,7 +3,6 @@
 #include <QAtomicPointer>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QHash>
 #include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
@@ -102,17 +101,15 @@ QString PlatformUtils::deviceUuid() const
 {
     // Cached for the process: the interface order may change between calls.
     if (s_deviceUuid.isEmpty())
-        s_deviceUuid = deviceIdFor(HostSystem::networkAddresses());
+        s_deviceUuid = deviceIdFor(DeviceIdentity::networkAddresses());
     return s_deviceUuid;
 }
 
-QString PlatformUtils::deviceIdFor(const QList<HostSystem::NetworkAddress> &addresses)
+QString PlatformUtils::deviceIdFor(const QList<DeviceIdentity::NetworkAddress> &addresses)
 {
-    for (const HostSystem::NetworkAddress &address : addresses) {
-        if (!address.loopback && !address.hardwareAddress.isEmpty())
-            return QString::number(qHash(address.hardwareAddress, 0U));
-    }
-    return QString();
+    // Unlike the system service's UDID, no id at all when no address qualifies.
+    const QString address = DeviceIdentity::hardwareAddress(addresses);
+    return address.isEmpty() ? QString() : DeviceIdentity::deviceId(address);
 }
 
 QString PlatformUtils::screenResolution() const

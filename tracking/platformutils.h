@@ -1,6 +1,7 @@
 #ifndef PLATFORMUTILS_H
 #define PLATFORMUTILS_H
 
+#include "deviceidentity.h"
 #include "hostsystem.h"
 
 #include <QObject>
@@ -34,7 +35,7 @@ public:
 
     // The device id that deviceUuid() takes from these interfaces, or an
     // empty text when none qualifies.
-    static QString deviceIdFor(const QList<HostSystem::NetworkAddress> &addresses);
+    static QString deviceIdFor(const QList<DeviceIdentity::NetworkAddress> &addresses);
 
 private:
     QString windowsVersionName() const;

@@ -1,12 +1,12 @@
 #include "tracker.h"
 
+#include "endpointoverride.h"
 #include "networkmanager.h"
 #include "platformutils.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QGuiApplication>
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkRequest>
@@ -79,16 +79,7 @@ void Tracker::sendEvent(QString eventName, QJsonObject *body)
 
 QString Tracker::eventUrl()
 {
-    const QString overridden = qEnvironmentVariable("NIMBO_EVENT_URL");
-    if (overridden.isEmpty())
-        return QStringLiteral(NIMBO_EVENT_URL);
-    // Events travel in the clear only where nobody else can read them.
-    const QUrl url(overridden, QUrl::TolerantMode);
-    const bool loopback = url.host() == QLatin1String("localhost") || QHostAddress(url.host()).isLoopback();
-    if (url.scheme() == QLatin1String("https") || (url.scheme() == QLatin1String("http") && loopback))
-        return overridden;
-    qWarning("Tracker: NIMBO_EVENT_URL is neither https nor on this machine, using the built-in endpoint");
-    return QStringLiteral(NIMBO_EVENT_URL);
+    return endpointOverride("Tracker", "NIMBO_EVENT_URL", QStringLiteral(NIMBO_EVENT_URL));
 }
 
 // Drawn from the system's secure source: the server trusts the hash only as

@@ -1,5 +1,6 @@
 #include "system.h"
 
+#include "deviceidentity.h"
 #include "engineservices.h"
 #include "nimbofileutils.h"
 #include "projectconfiguration.h"
@@ -11,7 +12,6 @@
 #include <QColor>
 #include <QJSValue>
 #include <QMetaProperty>
-#include <QNetworkInterface>
 #include <QPointF>
 #include <QTimer>
 #include <QUrl>
@@ -104,19 +104,8 @@ System::System(QObject *parent)
         QuietMessageHandler::uninstall();
     }
 
-    m_macAddress = hardwareAddress();
-    m_udid = QString::number(qHash(m_macAddress, 0));
-}
-
-QString System::hardwareAddress()
-{
-    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &interface : interfaces) {
-        if (!interface.flags().testFlag(QNetworkInterface::IsLoopBack)
-            && !interface.hardwareAddress().isEmpty())
-            return interface.hardwareAddress();
-    }
-    return QString();
+    m_macAddress = DeviceIdentity::hardwareAddress(DeviceIdentity::networkAddresses());
+    m_udid = DeviceIdentity::deviceId(m_macAddress);
 }
 
 QString System::qtVersion() const

@@ -119,7 +119,6 @@ signals:
 
 private:
     static ScreenOrientation orientationFromText(const QString &text);
-    static QString hardwareAddress();
     void setStepDriverPaused(QObject *object, bool paused);
     void setGamePaused(bool paused);
 

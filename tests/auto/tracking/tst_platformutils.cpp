@@ -1,5 +1,6 @@
 #include "hostsystem.h"
 #include "platformutils.h"
+#include "system.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -7,7 +8,7 @@
 #include <QScreen>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(HostSystem::NetworkAddress)
+Q_DECLARE_METATYPE(DeviceIdentity::NetworkAddress)
 
 class tst_PlatformUtils : public QObject
 {
@@ -71,7 +72,7 @@ void tst_PlatformUtils::runningLinux()
 
 void tst_PlatformUtils::deviceId_data()
 {
-    using Addresses = QList<HostSystem::NetworkAddress>;
+    using Addresses = QList<DeviceIdentity::NetworkAddress>;
     QTest::addColumn<Addresses>("addresses");
     QTest::addColumn<QString>("id");
 
@@ -87,7 +88,7 @@ void tst_PlatformUtils::deviceId_data()
 
 void tst_PlatformUtils::deviceId()
 {
-    QFETCH(QList<HostSystem::NetworkAddress>, addresses);
+    QFETCH(QList<DeviceIdentity::NetworkAddress>, addresses);
     QFETCH(QString, id);
     QCOMPARE(PlatformUtils::deviceIdFor(addresses), id);
 }
@@ -95,8 +96,11 @@ void tst_PlatformUtils::deviceId()
 void tst_PlatformUtils::deviceUuidIsCached()
 {
     const QString first = PlatformUtils::instance()->deviceUuid();
-    QCOMPARE(first, PlatformUtils::deviceIdFor(HostSystem::networkAddresses()));
+    QCOMPARE(first, PlatformUtils::deviceIdFor(DeviceIdentity::networkAddresses()));
     QCOMPARE(PlatformUtils(HostSystem::forWindows(0x00c0)).deviceUuid(), first);
+    // The system service names this machine by the same rule.
+    if (!first.isEmpty())
+        QCOMPARE(System().udid(), first);
 }
 
 void tst_PlatformUtils::screen()

@@ -1,3 +1,4 @@
+#include "gameticks.h"
 #include "nbapplication.h"
 #include "windowitems.h"
 
@@ -60,6 +61,8 @@ QQuickWindow *tst_CatalogSamples::start(const QString &mainFile)
         qWarning() << component.errors();
         return nullptr;
     }
+    // The game loop starts with the first root object, as in a game of its own.
+    m_nimbo->objectCreatedHandler(m_window.get(), component.url());
     m_window->requestActivate();
     if (!QTest::qWaitForWindowActive(m_window.get()))
         qWarning("sample window not active");
@@ -104,7 +107,7 @@ void tst_CatalogSamples::rainCatcherCatchesAndKeepsBest()
     const qreal startX = bucket->x();
     holdKey(Qt::Key_Right, [&] { return bucket->x() > startX + 40; });
     const qreal stoppedX = bucket->x();
-    QTest::qWait(50);
+    QVERIFY(waitForGameTicks(scene, 6));
     QCOMPARE(bucket->x(), stoppedX);
     QTRY_VERIFY(!item("drops")->childItems().isEmpty());
 
@@ -142,7 +145,7 @@ void tst_CatalogSamples::brickBreakerServesAndBreaksBricks()
 
     QTest::keyClick(m_window.get(), Qt::Key_P);
     const qreal pausedY = ball->y();
-    QTest::qWait(100);
+    QVERIFY(waitForGameTicks(scene, 6));
     QCOMPARE(ball->y(), pausedY);
 }
 
@@ -177,10 +180,6 @@ void tst_CatalogSamples::themeFollowsAndResets()
     QVERIFY(tint);
     QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centreInWindow(tint));
     QCOMPARE(header->property("color").value<QColor>(), QColor(QStringLiteral("#e63946")));
-
-    // The picture of the catalogue entry.
-    QVERIFY(QDir().mkpath(QStringLiteral(NIMBO_BINARY_DIR "/screenshots")));
-    QVERIFY(m_window->grabWindow().save(QStringLiteral(NIMBO_BINARY_DIR "/screenshots/theme.png")));
 
     QQuickItem *reset = item("resetButton");
     QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centreInWindow(reset));

@@ -17,6 +17,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -74,7 +76,6 @@ private slots:
     void appEventSecurityPairs();
     void debugBuildPostsNothing();
     void errorAnswerAbortsQuietly();
-    void screenshots();
 
 private:
     void startLauncher();
@@ -302,6 +303,9 @@ void tst_SampleLauncher::startShowsHomeAndInvitesOnce()
     const QVariantMap shown = object("contentView")->property("activeModel").value<QJSValue>().toVariant().toMap();
     QCOMPARE(shown.value(QStringLiteral("type")).toString(), QStringLiteral("home"));
     QTRY_COMPARE(item(QStringLiteral("homeButton"))->mapToScene(QPointF()).x(), 0.0);
+    // The parked layer waits off the right edge, out of sight.
+    auto *parked = object("contentView")->property("inactiveLayer").value<QQuickItem *>();
+    QCOMPARE(parked->x(), parked->width());
 
     QCOMPARE(m_invitationTitle, QStringLiteral("Do you want the full Nimbo Dev Experience?"));
     QCOMPARE(m_invitationText, QStringLiteral(
@@ -597,10 +601,6 @@ void tst_SampleLauncher::physicsExampleLaunchesFromItsGroupPage()
     QTest::mouseRelease(sample, Qt::LeftButton, Qt::NoModifier, world->mapToScene(at).toPoint());
     QVERIFY(!sample->property("dragJoint").value<QObject *>());
 
-    const QString folder = QStringLiteral(NIMBO_BINARY_DIR "/screenshots");
-    QVERIFY(QDir().mkpath(folder));
-    QVERIFY(sample->grabWindow().save(folder + QStringLiteral("/launcher-mousejoint.png")));
-
     QTest::keyClick(sample, Qt::Key_Escape);
     QTRY_VERIFY(!sampleWindow());
     QCOMPARE(object("sampleLoader")->property("source").toUrl(), QUrl());
@@ -639,20 +639,17 @@ void tst_SampleLauncher::launchingOpenSampleChangesNothing()
     const int requests = m_server->requests().size();
 
     call(m_window, "switchSource", {demoSource(1), QStringLiteral("Brick Breaker"), QString(), QString(), QString()});
-    QTest::qWait(200); // give a wrongly sent event the time to arrive
+    // Requests arrive in order: once an event sent afterwards is in, a wrongly
+    // sent start event would be in too.
+    call(object("analytics"), "sendAppEvent", {QStringLiteral("After Event"), QVariant()});
+    QVERIFY(!lastEvent(QStringLiteral("After Event")).isEmpty());
     QCOMPARE(sampleWindow(), first);
-    QCOMPARE(m_server->requests().size(), requests);
+    QCOMPARE(m_server->requests().size(), requests + 1);
 }
 
 void tst_SampleLauncher::failedSampleLeavesLauncherAsItWas()
 {
-    const QString broken = m_dir.filePath(QStringLiteral("broken/Main.qml"));
-    QVERIFY(QDir().mkpath(QFileInfo(broken).path()));
-    QFile file(broken);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("import QtQuick 2.5\nItem { width: \n");
-    file.close();
-    const QUrl brokenUrl = QUrl::fromLocalFile(broken);
+    const QUrl brokenUrl = QUrl::fromLocalFile(QStringLiteral(NIMBO_TEST_DATA_DIR "/broken/Main.qml"));
 
     navigate(1);
     call(m_window, "switchSource", {brokenUrl.toString(), QString(), QString(), QString(), QString()});
@@ -828,41 +825,14 @@ void tst_SampleLauncher::errorAnswerAbortsQuietly()
     const int before = m_server->requests().size();
     call(object("analytics"), "sendAppEvent", {QStringLiteral("Lost Event"), QVariant()});
     QTRY_COMPARE(m_server->requests().size(), before + 1);
-    QTest::qWait(100); // the answer's arrival
+    // A request's reply belongs to the engine's access manager until its
+    // answer has been handled, here by the launcher's abort.
+    QTRY_VERIFY(m_engine->networkAccessManager()->findChildren<QNetworkReply *>().isEmpty());
     const QStringList warnings = m_log->messages().filter(QRegularExpression(QStringLiteral("^(?!Analytics: sending)")));
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     // The launcher goes on as before.
     navigate(0);
     QCOMPARE(m_window->property("currentIndex").toInt(), 0);
-}
-
-void tst_SampleLauncher::screenshots()
-{
-    const QString folder = QStringLiteral(NIMBO_BINARY_DIR "/screenshots");
-    QVERIFY(QDir().mkpath(folder));
-    auto grab = [&](const QString &name) {
-        QTest::qWait(500); // the buttons' drop-in
-        const QImage image = m_window->grabWindow();
-        QVERIFY(!image.isNull());
-        QVERIFY(image.save(folder + QLatin1Char('/') + name));
-    };
-    // The parked layer waits off the right edge, out of the picture.
-    auto *parked = object("contentView")->property("inactiveLayer").value<QQuickItem *>();
-    QCOMPARE(parked->x(), parked->width());
-    grab(QStringLiteral("launcher-home.png"));
-    navigate(0);
-    grab(QStringLiteral("launcher-demo.png"));
-    navigate(m_window->property("demoModel").value<QJSValue>().property("length").toInt());
-    QTest::qWait(300); // the example items' fade-in
-    grab(QStringLiteral("launcher-example.png"));
-    call(m_window, "openLink", {QStringLiteral("game://physics")});
-    QVERIFY(waitForContent());
-    QTest::qWait(300);
-    grab(QStringLiteral("launcher-physics.png"));
-    call(m_window, "openLink", {QStringLiteral("game://joints")});
-    QVERIFY(waitForContent());
-    QTest::qWait(300);
-    grab(QStringLiteral("launcher-joints.png"));
 }
 
 QTEST_MAIN(tst_SampleLauncher)

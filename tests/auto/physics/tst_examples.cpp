@@ -11,8 +11,7 @@
 
 // Every physics example loads without a warning into a game window, runs,
 // and switches its debug drawing with its button, clicked through the
-// scaled scene. Each leaves a picture of itself in build/screenshots/ (the
-// catalogue's pictures). The mouse joint example drags a body in a window
+// scaled scene. The mouse joint example drags a body in a window
 // far larger than its scene, and the car of the wheel joint example takes
 // the keys its scene receives.
 class tst_Examples : public QObject
@@ -58,7 +57,6 @@ void tst_Examples::runs()
     QQmlComponent component(physics.engine(), QUrl::fromLocalFile(file));
     QScopedPointer<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
     bool exposed = false;
-    QImage shot;
     bool buttonSwitches = false;
     if (window) {
         exposed = QTest::qWaitForWindowExposed(window.data());
@@ -78,11 +76,6 @@ void tst_Examples::runs()
             QTest::mouseClick(window.data(), Qt::LeftButton, Qt::NoModifier, centreInWindow(button));
             buttonSwitches = window->property("debugDrawing").toBool() != before;
         }
-        window->resize(800, 600);
-        if (!QTest::qWaitFor([&] { return window->contentItem()->size() == QSizeF(window->size()); }))
-            qWarning("window content did not follow the window size");
-        window->setProperty("debugDrawing", true);
-        shot = window->grabWindow();
     }
     const QStringList warnings = log->warnings();
     log.reset();
@@ -93,9 +86,6 @@ void tst_Examples::runs()
     QVERIFY(window->inherits("QQuickWindow"));
     QVERIFY(findItem(window->contentItem(), QStringLiteral("scene")));
     QVERIFY(buttonSwitches);
-    const QString folder = QStringLiteral(NIMBO_BINARY_DIR "/screenshots");
-    QVERIFY(QDir().mkpath(folder));
-    QVERIFY(shot.save(folder + "/" + QFileInfo(file).dir().dirName().toLower() + ".png"));
 }
 
 void tst_Examples::mouseJointDragsInScaledScene()

@@ -1,13 +1,11 @@
 // The catalogue's physics example runs on the engine in a game window:
 // bodies fall and collide, the counters count, and the mouse drags a body
 // in a window larger than the scene, so the drag goes through its scale.
-// The picture it leaves in build/screenshots/ is the catalogue's.
 #include "box2dbody.h"
 #include "box2dworld.h"
 #include "nbapplication.h"
 #include "windowitems.h"
 
-#include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -38,9 +36,6 @@ void tst_PhysicsExample::runs()
     QTRY_VERIFY_WITH_TIMEOUT(window->property("contactsBegun").toInt() >= 36, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(window->property("touching").toInt() > 20, 20000);
 
-    const QString folder = QStringLiteral(NIMBO_BINARY_DIR "/screenshots");
-    QVERIFY(QDir().mkpath(folder));
-    QVERIFY(window->grabWindow().save(folder + QStringLiteral("/physicsshapes.png")));
     // The debug drawing is off at the start; its button switches it on.
     QCOMPARE(window->property("debugDrawing").toBool(), false);
     auto *button = window->findChild<QQuickItem *>(QStringLiteral("debugDrawButton"));

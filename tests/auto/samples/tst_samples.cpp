@@ -1,6 +1,5 @@
 #include "nbapplication.h"
 
-#include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -9,7 +8,6 @@
 #include <QtTest>
 
 // The example samples run as a user starts them, in a real window. Each case
-// saves what the window shows to build/screenshots/ for a look by eye and
 // checks the pixels that carry the sample's point.
 class tst_Samples : public QObject
 {
@@ -25,7 +23,7 @@ private slots:
 private:
     QQuickWindow *start(const QString &name);
     void stop();
-    QImage shoot(const QString &fileName);
+    QImage picture();
     QQuickItem *scene() const { return m_window->findChild<QQuickItem *>("scene"); }
     QPoint inWindow(const QPointF &scenePoint) const
     {
@@ -74,17 +72,13 @@ void tst_Samples::stop()
     m_nimbo.reset();
 }
 
-QImage tst_Samples::shoot(const QString &fileName)
+QImage tst_Samples::picture()
 {
     // A resize reaches the items once the platform window has taken it.
     QQuickItem *content = m_window->contentItem();
     if (!QTest::qWaitFor([&] { return content->size() == QSizeF(m_window->size()); }))
         qWarning("window content did not follow the window size");
-    const QImage image = m_window->grabWindow();
-    const QString folder = QStringLiteral(NIMBO_BINARY_DIR "/screenshots");
-    QDir().mkpath(folder);
-    image.save(folder + "/" + fileName);
-    return image;
+    return m_window->grabWindow();
 }
 
 void tst_Samples::scaleModes()
@@ -98,7 +92,7 @@ void tst_Samples::scaleModes()
     // Wider than the scene's aspect, so the bars are broad.
     window->resize(1200, 640);
 
-    QImage image = shoot("scalemodes-letterbox.png");
+    QImage image = picture();
     QCOMPARE(scene()->property("scaleMode").toString(), QString("letterbox"));
     // A point of the design area, and one of the bar left of it.
     QCOMPARE(image.pixelColor(inWindow({10, 290})), design);
@@ -112,13 +106,13 @@ void tst_Samples::scaleModes()
     QTest::keyClick(window, Qt::Key_M); // letterbox -> zoomToBiggerSide
     QTest::keyClick(window, Qt::Key_M); // -> zoomNonUniform
     QCOMPARE(scene()->property("scaleMode").toString(), QString("zoomNonUniform"));
-    image = shoot("scalemodes-zoomNonUniform.png");
+    image = picture();
     QCOMPARE(image.pixelColor(bar), design);
 
     QTest::keyClick(window, Qt::Key_M); // -> none
     QTest::keyClick(window, Qt::Key_X); // center -> right
     QTest::keyClick(window, Qt::Key_Y); // center -> bottom
-    image = shoot("scalemodes-none-right-bottom.png");
+    image = picture();
     QCOMPARE(scene()->property("xScaleForScene").toDouble(), 1.0);
     QCOMPARE(image.pixelColor(inWindow({10, 290})), design);
     QVERIFY(image.pixelColor(inWindow({-10, 290})) != design);
@@ -129,7 +123,6 @@ void tst_Samples::densityUnits()
 {
     QQuickWindow *window = start("densityunits");
     QVERIFY(window);
-    shoot("densityunits-960x640.png");
     // Portrait from the menu's iPhone entry keeps the dp sizes, the scene's as well.
     QObject *item = window->property("gameWindow").value<QObject *>();
     QVariant before;
@@ -138,7 +131,6 @@ void tst_Samples::densityUnits()
     QTRY_VERIFY(item->property("portrait").toBool());
     QMetaObject::invokeMethod(item, "updateDeclarativeViewWindowSize", Q_ARG(QVariant, 1334), Q_ARG(QVariant, 750));
     QTRY_COMPARE(window->height(), 1334);
-    shoot("densityunits-750x1334.png");
     QVariant after;
     QMetaObject::invokeMethod(item, "dp", Q_RETURN_ARG(QVariant, after), Q_ARG(QVariant, 48));
     QCOMPARE(after, before);
@@ -153,7 +145,6 @@ void tst_Samples::settingsSurviveARestart()
     QCOMPARE(window->property("counter").toInt(), 0);
     window->setProperty("counter", 3);
     settings->setProperty("musicEnabled", false);
-    shoot("settings-first-run.png");
     stop();
 
     window = start("settings");
@@ -162,7 +153,6 @@ void tst_Samples::settingsSurviveARestart()
     QCOMPARE(window->property("counter").toInt(), 3);
     QVERIFY(!settings->property("musicEnabled").toBool());
     QVERIFY(settings->property("particlesEnabled").toBool());
-    shoot("settings-second-run.png");
 }
 
 QTEST_MAIN(tst_Samples)

@@ -1,7 +1,6 @@
 #include "localhttpsserver.h"
 #include "xwindowdriver.h"
 
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -93,10 +92,9 @@ quint32 tst_LauncherExit::launcherWindow()
     // Run outside the kit, the publish build invites the user to download it
     // shortly after start, in a modal box that holds back close requests and
     // keys. Answer it first, as a user would, so the launcher window is free.
-    QDeadlineTimer deadline(20000);
     quint32 launcher = 0;
     bool invitationAnswered = false;
-    while (!deadline.hasExpired()) {
+    const bool alone = QTest::qWaitFor([&] {
         const QList<quint32> windows = m_display.findWindows(m_launcher->processId());
         for (quint32 window : windows) {
             if (m_display.isDialog(window)) {
@@ -106,11 +104,9 @@ quint32 tst_LauncherExit::launcherWindow()
                 launcher = window;
             }
         }
-        if (launcher && invitationAnswered && windows.size() == 1)
-            return launcher;
-        QTest::qWait(20);
-    }
-    return 0;
+        return launcher && invitationAnswered && windows.size() == 1;
+    }, 20000);
+    return alone ? launcher : 0;
 }
 
 void tst_LauncherExit::closingTheWindowReportsTheExit()

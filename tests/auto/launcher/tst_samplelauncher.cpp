@@ -262,7 +262,7 @@ void tst_SampleLauncher::navigate(int position)
 QJsonObject tst_SampleLauncher::lastEvent(const QString &name) const
 {
     QJsonObject found;
-    QTest::qWaitFor([&] {
+    const bool arrived = QTest::qWaitFor([&] {
         const QList<LocalHttpsServer::Request> requests = m_server->requests();
         for (int i = requests.size() - 1; i >= 0; --i) {
             const QJsonObject record = QJsonDocument::fromJson(requests.at(i).body).object();
@@ -273,6 +273,8 @@ QJsonObject tst_SampleLauncher::lastEvent(const QString &name) const
         }
         return false;
     }, 5000);
+    if (!arrived)
+        qWarning("no \"%s\" event arrived", qPrintable(name));
     return found;
 }
 

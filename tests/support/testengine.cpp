@@ -18,6 +18,11 @@ QObject *TestEngine::create(const QByteArray &qml)
     return object;
 }
 
+void TestEngine::startGameLoop()
+{
+    m_nimbo.objectCreatedHandler(nullptr, QUrl());
+}
+
 QObject *TestEngine::create(const QUrl &file)
 {
     QQmlComponent component(&m_engine, file);

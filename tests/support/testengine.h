@@ -24,6 +24,10 @@ public:
     QObject *create(const QByteArray &qml);
     QObject *create(const QUrl &file);
 
+    // Starts the game loop, as the engine does once a game's first root
+    // object exists; until then worlds and animations move only when stepped.
+    void startGameLoop();
+
 private:
     // The services outlive the engine that refers to them.
     NBApplication m_nimbo;

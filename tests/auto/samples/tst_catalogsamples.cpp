@@ -1,9 +1,7 @@
 #include "gameticks.h"
-#include "nbapplication.h"
+#include "testengine.h"
 #include "windowitems.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -34,8 +32,7 @@ private:
     void typeText(const QString &text);
 
     QTemporaryDir m_storage;
-    std::unique_ptr<NBApplication> m_nimbo;
-    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<TestEngine> m_nimbo;
     std::unique_ptr<QQuickWindow> m_window;
 };
 
@@ -51,18 +48,13 @@ void tst_CatalogSamples::cleanup()
 
 QQuickWindow *tst_CatalogSamples::start(const QString &mainFile)
 {
-    m_nimbo = std::make_unique<NBApplication>();
-    m_engine = std::make_unique<QQmlEngine>();
-    m_nimbo->initialize(m_engine.get());
-    m_engine->setOfflineStoragePath(m_storage.path());
-    QQmlComponent component(m_engine.get(), QUrl::fromLocalFile(QStringLiteral(NIMBO_SOURCE_DIR "/samples/") + mainFile));
-    m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
-    if (!m_window) {
-        qWarning() << component.errors();
+    m_nimbo = std::make_unique<TestEngine>();
+    m_nimbo->engine()->setOfflineStoragePath(m_storage.path());
+    m_window.reset(qobject_cast<QQuickWindow *>(
+        m_nimbo->create(QUrl::fromLocalFile(QStringLiteral(NIMBO_SOURCE_DIR "/samples/") + mainFile))));
+    if (!m_window)
         return nullptr;
-    }
-    // The game loop starts with the first root object, as in a game of its own.
-    m_nimbo->objectCreatedHandler(m_window.get(), component.url());
+    m_nimbo->startGameLoop();
     m_window->requestActivate();
     if (!QTest::qWaitForWindowActive(m_window.get()))
         qWarning("sample window not active");
@@ -72,7 +64,6 @@ QQuickWindow *tst_CatalogSamples::start(const QString &mainFile)
 void tst_CatalogSamples::stop()
 {
     m_window.reset();
-    m_engine.reset();
     m_nimbo.reset();
 }
 

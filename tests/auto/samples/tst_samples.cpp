@@ -1,7 +1,5 @@
-#include "nbapplication.h"
+#include "testengine.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -31,8 +29,7 @@ private:
     }
 
     QTemporaryDir m_storage;
-    QScopedPointer<NBApplication> m_nimbo;
-    QScopedPointer<QQmlEngine> m_engine;
+    QScopedPointer<TestEngine> m_nimbo;
     QScopedPointer<QQuickWindow> m_window;
 };
 
@@ -48,18 +45,10 @@ void tst_Samples::cleanup()
 
 QQuickWindow *tst_Samples::start(const QString &name)
 {
-    m_nimbo.reset(new NBApplication);
-    m_engine.reset(new QQmlEngine);
-    m_nimbo->initialize(m_engine.data());
-    m_engine->setOfflineStoragePath(m_storage.path());
+    m_nimbo.reset(new TestEngine);
+    m_nimbo->engine()->setOfflineStoragePath(m_storage.path());
     const QString file = QStringLiteral(NIMBO_SOURCE_DIR "/samples/examples/%1/Main.qml").arg(name);
-    QQmlComponent component(m_engine.data(), QUrl::fromLocalFile(file));
-    QObject *object = component.create();
-    if (!object) {
-        qWarning() << component.errors();
-        return nullptr;
-    }
-    m_window.reset(qobject_cast<QQuickWindow *>(object));
+    m_window.reset(qobject_cast<QQuickWindow *>(m_nimbo->create(QUrl::fromLocalFile(file))));
     if (m_window && !QTest::qWaitForWindowExposed(m_window.data()))
         qWarning("sample window not shown");
     return m_window.data();
@@ -68,7 +57,6 @@ QQuickWindow *tst_Samples::start(const QString &name)
 void tst_Samples::stop()
 {
     m_window.reset();
-    m_engine.reset();
     m_nimbo.reset();
 }
 

@@ -53,7 +53,7 @@ void DebugDraw::DrawSolidCircle(const b2Vec2 &center, float radius, const b2Vec2
     QSGGeometryNode *node = addNode(fan, QSGGeometry::DrawTriangleFan, toQColor(color));
 
     const float r = m_world.toPixels(radius);
-    const QPointF end = c + QPointF(r * axis.x, -(r * axis.y));
+    const QPointF end = c + r * Box2DWorld::toQmlDirection(axis);
     addNode({c, end}, QSGGeometry::DrawLines, QColor(200, 64, 0), node);
 }
 
@@ -70,9 +70,9 @@ void DebugDraw::DrawTransform(const b2Transform &xf)
     const float length = m_world.toPixels(m_axisScale);
     const b2Vec2 xAxis = xf.q.GetXAxis();
     const b2Vec2 yAxis = xf.q.GetYAxis();
-    addNode({origin, origin + QPointF(length * xAxis.x, -(length * xAxis.y))},
+    addNode({origin, origin + length * Box2DWorld::toQmlDirection(xAxis)},
             QSGGeometry::DrawLines, QColor(Qt::blue));
-    addNode({origin, origin + QPointF(length * yAxis.x, -(length * yAxis.y))},
+    addNode({origin, origin + length * Box2DWorld::toQmlDirection(yAxis)},
             QSGGeometry::DrawLines, QColor(Qt::yellow));
 }
 

@@ -67,6 +67,8 @@ Rectangle {
         Image {
             id: picture
             source: root.entry.imageSource ? Qt.resolvedUrl(root.entry.imageSource) : ""
+            // Decoded off the GUI thread, while the page moves in and before its items fade in.
+            asynchronous: true
             fillMode: Image.PreserveAspectFit
             smooth: true
 

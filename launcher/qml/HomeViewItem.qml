@@ -36,6 +36,8 @@ Item {
             Image {
                 id: picture
                 source: root.entry.image || ""
+                // Decoded off the GUI thread: the page is built while it is still off-screen.
+                asynchronous: true
                 width: area.width - root.launcher.dp(10)
                 height: area.height - root.launcher.dp(90)
                 y: root.launcher.dp(5)

@@ -151,12 +151,16 @@ Rectangle {
                             id: entryColumn
 
                             property bool collapsed: true
+                            // The entries are made at the first expansion: until
+                            // then they would only wait out of sight.
+                            property bool _entriesMade: false
                             property int _nextEntry: 0
 
                             function expand() {
                                 if (!collapsed)
                                     return
                                 collapsed = false
+                                _entriesMade = true
                                 heightAnimation.to = group.category.entries.length * root.launcher.dp(60)
                                 heightAnimation.restart()
                                 _nextEntry = 0
@@ -213,7 +217,7 @@ Rectangle {
 
                             Repeater {
                                 id: entryRepeater
-                                model: group.category.entries
+                                model: entryColumn._entriesMade ? group.category.entries : []
 
                                 delegate: MenuRow {
                                     readonly property int position: index + group.category.offset

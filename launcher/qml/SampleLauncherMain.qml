@@ -1,15 +1,7 @@
 import QtQuick 2.5
 import QtQuick.Layouts 1.1
 import Nimbo 2.0
-// Not used here: imported so that packaging deploys what the samples need.
-import QtSensors 5.3
-import QtQuick.Particles 2.0
-import QtPositioning 5.5
-import Qt.labs.settings 1.0
-import QtQuick.XmlListModel 2.0
-import QtLocation 5.5
-import QtQuick.Dialogs 1.0
-import NimboPlugins.googleanalytics 1.0
+// The modules that only the samples use are named in DeployedModules.qml.
 
 // The launcher window: the category menu on the left, the pages on the right,
 // and a loader that opens the chosen sample in a window of its own.
@@ -133,9 +125,19 @@ GameWindow {
         }
     }
 
-    Component.onCompleted: {
-        menuView.show()
-        contentView.showContent(homeModel[0], true)
+    Component.onCompleted: menuView.show()
+
+    // The home page is built once the window has shown its first frame, so
+    // the window appears without waiting for the page; the page waits
+    // off-screen for its entrance anyway, for the first 250 ms. Not inside
+    // the frame's own signal, which comes from the middle of rendering.
+    Connections {
+        id: firstFrame
+        target: gameWindow
+        function onFrameSwapped() {
+            firstFrame.enabled = false
+            Qt.callLater(contentView.showContent, homeModel[0], true)
+        }
     }
 
     FontLoader {

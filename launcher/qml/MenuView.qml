@@ -13,11 +13,17 @@ Rectangle {
     // While set (a page change runs), the logo does not go home.
     property bool navigationLocked: false
     property real offsetX: width + launcher.dp(30)
+    // The panel is drawn, and its groups made, from show() on; until then it
+    // would only wait out of sight.
+    property bool _shown: false
 
     signal itemClicked(var item, int index)
     signal homeClicked()
 
     function show() {
+        _shown = true
+        // A selection made before holds its group open, as it would have.
+        updateView()
         showAnimation.start()
     }
 
@@ -62,12 +68,15 @@ Rectangle {
         width: root.width
         height: root.height
         x: -root.offsetX
+        visible: root._shown
         color: Palette.panel
 
         Image {
             id: logo
             objectName: "menuLogo"
             source: "../assets/nimbo-logo-simple-trans-w480.png"
+            // Decoded off the GUI thread while the panel waits to move in.
+            asynchronous: true
             anchors.top: parent.top
             anchors.topMargin: 20
             anchors.horizontalCenter: parent.horizontalCenter
@@ -110,7 +119,7 @@ Rectangle {
 
                 Repeater {
                     id: groupRepeater
-                    model: root.catalogue.shownCategories
+                    model: root._shown ? root.catalogue.shownCategories : []
 
                     delegate: Column {
                         id: group

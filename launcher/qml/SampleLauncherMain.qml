@@ -93,6 +93,11 @@ GameWindow {
         gameNetwork.clearAllUserData()
     }
 
+    function _showMenuAndHome() {
+        menuView.show()
+        contentView.showContent(homeModel[0], true)
+    }
+
     function initializeAnalytics() {
         var starts = settings.getValue("numberGameStarts")
         starts = starts ? starts + 1 : 1
@@ -125,18 +130,17 @@ GameWindow {
         }
     }
 
-    Component.onCompleted: menuView.show()
-
-    // The home page is built once the window has shown its first frame, so
-    // the window appears without waiting for the page; the page waits
-    // off-screen for its entrance anyway, for the first 250 ms. Not inside
-    // the frame's own signal, which comes from the middle of rendering.
+    // The menu and the home page are built once the window has shown its
+    // first frame, so the window appears without waiting for them; both wait
+    // out of sight before they move in anyway, the page 250 ms and the menu
+    // 500 ms. Not inside the frame's own signal, which comes from the middle
+    // of rendering.
     Connections {
         id: firstFrame
         target: gameWindow
         function onFrameSwapped() {
             firstFrame.enabled = false
-            Qt.callLater(contentView.showContent, homeModel[0], true)
+            Qt.callLater(gameWindow._showMenuAndHome)
         }
     }
 

@@ -1,6 +1,8 @@
 // Time from process start to the first frame, and peak memory, of the Sample
 // Launcher against a bare Qt Quick Controls 1 ApplicationWindow of the same
-// size. Each iteration starts a fresh process (this executable, re-run as a
+// size; and, for the launcher, the same once its home page has finished
+// moving in (the menu and the page are built after the first frame, and
+// their entrance animations take 750 ms of that time). Each iteration starts a fresh process (this executable, re-run as a
 // probe) and waits for the probe to report its first frame. Run it under an
 // X display: xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_launcherstartup
 #include "launcherengine.h"
@@ -9,6 +11,7 @@
 #include "tracker.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QUrl>
@@ -47,12 +50,14 @@ const char minimalWindow[] =
     " color: \"#01a3d4\"; title: \"Minimal\" }\n";
 
 // The child: starts like the launcher's main() (or as the minimal window),
-// says "frame" on standard output at its first frame and leaves at once.
+// says "frame" on standard output at its first frame (or once the launcher
+// has settled) and leaves at once.
 int probe(int argc, char *argv[], const std::string &mode)
 {
     QApplication app(argc, argv);
     NBApplication *nimbo = nullptr;
-    if (mode == "launcher") {
+    const bool settled = mode == "launcher_settled";
+    if (mode == "launcher" || settled) {
         nimbo = new NBApplication;
         auto *tracker = new Tracker(new NetworkManager);
         tracker->trackEvent(QStringLiteral("Started SDK SampleLauncher"));
@@ -71,12 +76,29 @@ int probe(int argc, char *argv[], const std::string &mode)
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (!window)
         return 1;
-    QObject::connect(window, &QQuickWindow::frameSwapped, [] {
+    const auto report = [] {
         std::fputs("frame\n", stdout);
         std::fflush(stdout);
         // The figures are taken; tearing down would only add noise.
         _exit(0);
+    };
+    if (!settled) {
+        QObject::connect(window, &QQuickWindow::frameSwapped, report);
+        return app.exec();
+    }
+    // Settled: the home page has been shown and its entrance has ended.
+    QObject *contentView = window->findChild<QObject *>(QStringLiteral("contentView"));
+    if (!contentView)
+        return 1;
+    QTimer poll;
+    bool entering = false;
+    QObject::connect(&poll, &QTimer::timeout, [contentView, report, &entering] {
+        const bool running = contentView->property("running").toBool();
+        entering = entering || running;
+        if (entering && !running)
+            report();
     });
+    poll.start(1);
     return app.exec();
 }
 
@@ -133,6 +155,8 @@ BENCHMARK_CAPTURE(firstFrame, minimal_controls1_window, "minimal")
     ->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(firstFrame, sample_launcher, "launcher")
     ->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstFrame, sample_launcher_settled, "launcher_settled")
+    ->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[])
 {
@@ -153,5 +177,9 @@ int main(int argc, char *argv[])
                     minimal.meanMilliseconds, launcher.peakMegabytes / minimal.peakMegabytes,
                     launcher.peakMegabytes, minimal.peakMegabytes);
     }
+    const Figures settled = s_figures["launcher_settled"];
+    if (settled.meanMilliseconds > 0)
+        std::printf("launcher settled (home page moved in): %.1f ms, peak memory %.1f MiB\n",
+                    settled.meanMilliseconds, settled.peakMegabytes);
     return 0;
 }

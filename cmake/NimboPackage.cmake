@@ -25,5 +25,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 # imports at run time and what a game's build needs are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qtbase5-dev, qtdeclarative5-dev, qtmultimedia5-dev, libqt5websockets5-dev, libbox2d-dev, cmake, g++, make, libqt5sql5-sqlite, qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-controls, qml-module-qtquick-layouts, qml-module-qtquick-dialogs, qml-module-qtquick-particles2, qml-module-qtquick-localstorage, qml-module-qtmultimedia, qml-module-qtwebsockets, qml-module-qttest, qml-module-qtsensors, qml-module-qtpositioning, qml-module-qtlocation, qml-module-qtquick-xmllistmodel, qml-module-qt-labs-settings, qml-module-qtgraphicaleffects")
+    "qtbase5-dev, qtdeclarative5-dev, qtdeclarative5-dev-tools, qtmultimedia5-dev, libqt5websockets5-dev, libbox2d-dev, cmake, g++, make, libqt5sql5-sqlite, qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-controls, qml-module-qtquick-layouts, qml-module-qtquick-dialogs, qml-module-qtquick-particles2, qml-module-qtquick-localstorage, qml-module-qtmultimedia, qml-module-qtwebsockets, qml-module-qttest, qml-module-qtsensors, qml-module-qtpositioning, qml-module-qtlocation, qml-module-qtquick-xmllistmodel, qml-module-qt-labs-settings, qml-module-qtgraphicaleffects")
 include(CPack)

@@ -93,9 +93,11 @@ GameWindow {
         gameNetwork.clearAllUserData()
     }
 
+    // A page chosen before this (a link opened at once) stays.
     function _showMenuAndHome() {
         menuView.show()
-        contentView.showContent(homeModel[0], true)
+        if (contentView.activeModel === undefined)
+            contentView.showContent(homeModel[0], true)
     }
 
     function initializeAnalytics() {
@@ -114,7 +116,9 @@ GameWindow {
     // Escape is the launcher's: it closes the sample first, then the launcher.
     shutdownAppWithEscapeKeyEnabled: false
 
-    onCurrentIndexChanged: contentView.showContent(launcherData.entryAt(currentIndex), false)
+    // Before the first page there is no old one to hide.
+    onCurrentIndexChanged: contentView.showContent(launcherData.entryAt(currentIndex),
+                                                   contentView.activeModel === undefined)
 
     onKeyPressedGlobally: {
         if (event.key !== Qt.Key_Escape)

@@ -55,6 +55,7 @@ private slots:
 
     void startShowsHomeAndInvitesOnce();
     void acceptedInvitationOpensDownloadPage();
+    void linkOpenedAtStartStays();
     void navigationPositions_data();
     void navigationPositions();
     void navigationRefusedDuringTransition();
@@ -174,6 +175,9 @@ void tst_SampleLauncher::startLauncher()
     QVERIFY(!m_engine->rootObjects().isEmpty());
     m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
     QVERIFY(m_window);
+    // Before the window's first frame, while the home page is not yet built.
+    if (m_launcherFunction == "linkOpenedAtStartStays")
+        call(m_window, "openLink", {QStringLiteral("game://joints")});
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     // The start ends with the home page in place and the invitation answered.
     QTRY_COMPARE(m_invitations, 1);
@@ -331,6 +335,22 @@ void tst_SampleLauncher::acceptedInvitationOpensDownloadPage()
     QCOMPARE(lastEvent(QStringLiteral("Clicked SampleLauncher Link")).value(QStringLiteral("properties"))
                  .toObject().value(QStringLiteral("link")).toString(),
              m_urls.urls.first().toString());
+}
+
+// The home page comes after the first frame; a page opened before must not
+// be replaced by it, and the menu opens the page's group when it appears.
+void tst_SampleLauncher::linkOpenedAtStartStays()
+{
+    QObject *contentView = object("contentView");
+    const QVariantMap shown = contentView->property("activeModel").value<QJSValue>().toVariant().toMap();
+    QCOMPARE(shown.value(QStringLiteral("title")).toString(), QStringLiteral("Physics Joints"));
+    const int position = m_window->property("currentIndex").toInt();
+    QQuickItem *entry = nullptr;
+    QTRY_VERIFY((entry = item(QStringLiteral("menuEntry%1").arg(position))) && entry->x() == 0.0);
+    // One page is in view; the other layer waits off the right edge, empty.
+    auto *parked = contentView->property("inactiveLayer").value<QQuickItem *>();
+    QCOMPARE(parked->x(), parked->width());
+    QVERIFY(!parked->property("page").value<QQuickItem *>());
 }
 
 void tst_SampleLauncher::navigationPositions_data()

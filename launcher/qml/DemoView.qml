@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
+import "private"
 
 // The page of a demo: title and action buttons on top, the description below.
 Item {
@@ -12,47 +13,17 @@ Item {
 
     // Called by the layer once the page has finished moving in.
     function pageShown() {
-        buttonRow.show()
+        header.show()
     }
 
-    Row {
+    // No title: a launch from here takes it from the content view's entry.
+    PageHeader {
         id: header
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.leftMargin: -root.launcher.dp(30)
-        height: buttonRow.height
-
-        Item {
-            width: root.width - buttonRow.width + root.launcher.dp(30)
-            height: parent.height
-
-            Text {
-                text: root.model.title
-                anchors.left: parent.left
-                anchors.leftMargin: root.launcher.dp(60)
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                color: Palette.text
-                elide: Text.ElideRight
-                font.pixelSize: root.launcher.sp(38)
-                font.bold: true
-                font.family: root.launcher.fontFamily
-            }
-        }
-
-        // No title: a launch from here takes it from the content view's entry.
-        ButtonRow {
-            id: buttonRow
-            launcher: root.launcher
-            analytics: root.analytics
-            runFromNimboSDK: root.catalogue.runFromNimboSDK
-            mainDirectory: root.model.mainDirectory || ""
-            mainQmlFile: root.model.mainQmlFile || ""
-            docLink: root.model.docLink || ""
-            tutorialLink: root.model.tutorialLink || ""
-            downloadLink: root.model.downloadLink || ""
-            projectFile: root.model.projectFile || ""
-        }
+        launcher: root.launcher
+        analytics: root.analytics
+        runFromNimboSDK: root.catalogue.runFromNimboSDK
+        entry: root.model
+        pageWidth: root.width
     }
 
     ScrollView {

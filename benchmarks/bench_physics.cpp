@@ -1,6 +1,17 @@
-// The binding's cost per step: 1,000 dynamic boxes in a closed container,
-// one World step with every body's item synchronised, against one plain
-// b2World::Step of the same scene. The ratio of the two is the overhead.
+// The binding's cost per step against plain Box2D.
+//
+// Settled: 1,000 dynamic boxes in a closed container, one World step with
+// every body's item synchronised, against one plain b2World::Step of the
+// same scene. The ratio of the two is the overhead.
+//
+// Scaling: 250, 1,000 or 4,000 boxes of 0.8 m dropped in columns into a
+// container, stepped 300 times at 1/60 s from the drop with every body's item
+// synchronised, against plain Box2D building the same scene itself. The
+// container is one closed Chain drawn clockwise on screen, the same Chain
+// drawn anticlockwise (its inside is then the side that a plain one-sided
+// Box2D chain drawn that way does not hold), or four static Box walls; plain
+// Box2D builds the clockwise loop chain, whose front faces inwards, or the
+// same four boxes.
 #include "box2dbody.h"
 #include "box2dprofile.h"
 #include "box2dworld.h"
@@ -12,7 +23,10 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QVector>
+#include <QtMath>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -206,8 +220,216 @@ void BM_ItemUpdatesAfterPlainStep(benchmark::State &state)
     state.counters["update_percent_of_plain"] = 100.0 * double(updateNs) / double(plainNs);
 }
 
+// The scaling scenes.
+
+enum Container { ChainClockwise, ChainAnticlockwise, BoxWalls };
+
+const double scalingPixelsPerMeter = 32.0;
+const double droppedSize = 25.6; // 0.8 m
+const double columnSpacing = 32.0;
+// Every other row is shifted by half a box, so that the columns topple and
+// the pile presses on the walls.
+const double rowShift = 12.8;
+const double wallThickness = 20.0;
+const int scalingSteps = 300;
+// The first figure: how the cost starts before the pile presses.
+const int earlySteps = 100;
+
+struct ScalingPlan
+{
+    int columns = 0;
+    int rows = 0;
+    double width = 0;  // inside of the container, pixels
+    double height = 0;
+    QVector<QPointF> drops; // top-left corners of the boxes, pixels
+};
+
+ScalingPlan scalingPlan(int boxes)
+{
+    ScalingPlan plan;
+    plan.columns = qRound(qSqrt(1.6 * boxes));
+    plan.rows = (boxes + plan.columns - 1) / plan.columns;
+    plan.width = plan.columns * columnSpacing + columnSpacing + rowShift;
+    plan.height = plan.rows * columnSpacing + 4 * columnSpacing;
+    for (int i = 0; i < boxes; ++i) {
+        const int row = i / plan.columns;
+        const int column = i % plan.columns;
+        plan.drops.append(QPointF(columnSpacing / 2 + column * columnSpacing + (row % 2) * rowShift,
+                                  columnSpacing + row * columnSpacing));
+    }
+    return plan;
+}
+
+// Screen order: top-left, top-right, bottom-right, bottom-left.
+QVector<QPointF> containerCorners(const ScalingPlan &plan, bool clockwise)
+{
+    QVector<QPointF> corners = {{0, 0}, {plan.width, 0}, {plan.width, plan.height}, {0, plan.height}};
+    if (!clockwise)
+        std::reverse(corners.begin(), corners.end());
+    return corners;
+}
+
+QVector<QRectF> wallRects(const ScalingPlan &plan)
+{
+    const double t = wallThickness;
+    return {QRectF(-t, -t, t, plan.height + 2 * t), QRectF(plan.width, -t, t, plan.height + 2 * t),
+            QRectF(0, -t, plan.width, t), QRectF(0, plan.height, plan.width, t)};
+}
+
+QByteArray scalingQml(const ScalingPlan &plan, Container container)
+{
+    QByteArray fixtures;
+    if (container == BoxWalls) {
+        for (const QRectF &r : wallRects(plan)) {
+            fixtures += QString("Box { x: %1; y: %2; width: %3; height: %4 }\n")
+                            .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toUtf8();
+        }
+    } else {
+        fixtures = "Chain { loop: true; vertices: [";
+        for (const QPointF &p : containerCorners(plan, container == ChainClockwise))
+            fixtures += QString("Qt.point(%1, %2),").arg(p.x()).arg(p.y()).toUtf8();
+        fixtures += "] }\n";
+    }
+    return "import QtQuick 2.15\nimport Nimbo 2.0\n"
+           "World { id: world; running: false; pixelsPerMeter: " + QByteArray::number(scalingPixelsPerMeter) + "\n"
+           "  property var items: []\n"
+           "  Component { id: containerComponent; Body { world: world\n" + fixtures + "} }\n"
+           "  Component { id: boxComponent; Item { id: item; transformOrigin: Item.TopLeft\n"
+           "    Body { world: world; target: item; bodyType: Body.Dynamic\n"
+           "      Box { width: " + QByteArray::number(droppedSize) + "; height: " + QByteArray::number(droppedSize)
+           + "; density: 1 } } } }\n"
+           "  function populate(drops) {\n"
+           "    containerComponent.createObject(world)\n"
+           "    var made = []\n"
+           "    for (var i = 0; i < drops.length; ++i)\n"
+           "      made.push(boxComponent.createObject(world, {x: drops[i].x, y: drops[i].y}))\n"
+           "    items = made\n"
+           "  } }";
+}
+
+struct ScalingBindingScene
+{
+    ScalingBindingScene(const ScalingPlan &plan, Container container)
+    {
+        nimbo.initialize(&engine);
+        QQmlComponent component(&engine);
+        component.setData(scalingQml(plan, container), QUrl(QStringLiteral("qrc:/bench_physics_scaling.qml")));
+        root.reset(component.create());
+        if (!root)
+            qFatal("%s", qPrintable(component.errorString()));
+        QVariantList drops;
+        for (const QPointF &drop : plan.drops)
+            drops.append(drop);
+        QMetaObject::invokeMethod(root.get(), "populate", Q_ARG(QVariant, drops));
+        world = qobject_cast<Box2DWorld *>(root.get());
+    }
+
+    NBApplication nimbo;
+    QQmlEngine engine;
+    std::unique_ptr<QObject> root;
+    Box2DWorld *world = nullptr;
+};
+
+// The same scene in plain Box2D, oldest body first as the binding made them,
+// with the binding's conversion of every number.
+std::unique_ptr<b2World> plainScalingScene(const ScalingPlan &plan, Container container, const Box2DWorld &units)
+{
+    auto world = std::make_unique<b2World>(b2Vec2(0.0f, -10.0f));
+    b2BodyDef containerDef;
+    b2Body *walls = world->CreateBody(&containerDef);
+    b2FixtureDef wallDef;
+    if (container == BoxWalls) {
+        for (const QRectF &r : wallRects(plan)) {
+            b2PolygonShape box;
+            box.SetAsBox(units.toMeters(float(r.width() / 2)), units.toMeters(float(r.height() / 2)),
+                         units.toMeters(r.center()), Box2DWorld::toRadians(0));
+            wallDef.shape = &box;
+            walls->CreateFixture(&wallDef);
+        }
+    } else {
+        // Clockwise on screen stays clockwise with Box2D's y up: each
+        // segment's front, to its right, faces inwards.
+        QVector<b2Vec2> loop;
+        for (const QPointF &p : containerCorners(plan, true))
+            loop.append(units.toMeters(p));
+        b2ChainShape chain;
+        chain.CreateLoop(loop.constData(), loop.size());
+        wallDef.shape = &chain;
+        walls->CreateFixture(&wallDef);
+    }
+    const float half = units.toMeters(float(droppedSize / 2));
+    b2PolygonShape box;
+    box.SetAsBox(half, half, units.toMeters(QPointF(droppedSize / 2, droppedSize / 2)), Box2DWorld::toRadians(0));
+    b2FixtureDef boxDef;
+    boxDef.shape = &box;
+    boxDef.density = units.toBox2DDensity(1.0f);
+    for (const QPointF &drop : plan.drops) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position = units.toMeters(drop);
+        def.angle = Box2DWorld::toRadians(0);
+        world->CreateBody(&def)->CreateFixture(&boxDef);
+    }
+    return world;
+}
+
+// Both scenes stepped in turn, so that a changing machine load falls on both
+// alike. Reported: mean milliseconds per step of each, their ratio over all
+// steps and over the first ones, and how many boxes left the container.
+void BM_ScalingAgainstPlainBox2D(benchmark::State &state)
+{
+    const int boxes = int(state.range(0));
+    const auto container = Container(state.range(1));
+    const ScalingPlan plan = scalingPlan(boxes);
+    ScalingBindingScene scene(plan, container);
+    std::unique_ptr<b2World> plain = plainScalingScene(plan, container, *scene.world);
+    if (scene.world->world().GetBodyCount() != plain->GetBodyCount())
+        qFatal("the binding made %d bodies, plain Box2D %d", scene.world->world().GetBodyCount(), plain->GetBodyCount());
+    const float dt = 1.0f / 60.0f;
+    qint64 bindingNs = 0;
+    qint64 plainNs = 0;
+    qint64 bindingEarlyNs = 0;
+    qint64 plainEarlyNs = 0;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        for (int i = 0; i < scalingSteps; ++i) {
+            timer.start();
+            scene.world->step(dt);
+            const qint64 binding = timer.nsecsElapsed();
+            timer.start();
+            plain->Step(dt, 8, 3);
+            const qint64 plainStep = timer.nsecsElapsed();
+            bindingNs += binding;
+            plainNs += plainStep;
+            if (i < earlySteps) {
+                bindingEarlyNs += binding;
+                plainEarlyNs += plainStep;
+            }
+        }
+    }
+    const double steps = double(state.iterations()) * scalingSteps;
+    int escaped = 0;
+    const QRectF inside(0, 0, plan.width, plan.height);
+    for (const QVariant &item : scene.root->property("items").toList()) {
+        if (!inside.contains(item.value<QQuickItem *>()->position()))
+            ++escaped;
+    }
+    state.counters["world_ms"] = bindingNs / steps / 1e6;
+    state.counters["plain_ms"] = plainNs / steps / 1e6;
+    state.counters["ratio"] = double(bindingNs) / double(plainNs);
+    state.counters["ratio_first100"] = double(bindingEarlyNs) / double(plainEarlyNs);
+    state.counters["contacts"] = scene.world->world().GetContactCount();
+    state.counters["plain_contacts"] = plain->GetContactCount();
+    state.counters["escaped"] = escaped;
+}
+
 } // namespace
 
+BENCHMARK(BM_ScalingAgainstPlainBox2D)
+    ->ArgNames({"boxes", "container"})
+    ->ArgsProduct({{250, 1000, 4000}, {ChainClockwise, ChainAnticlockwise, BoxWalls}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OverheadInterleaved)->Unit(benchmark::kMicrosecond)->MinTime(4.0);
 BENCHMARK(BM_ItemUpdatesAfterPlainStep)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_PlainBox2DStep)->Unit(benchmark::kMicrosecond)->MinTime(2.0);

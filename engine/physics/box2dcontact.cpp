@@ -1,6 +1,5 @@
 #include "box2dcontact.h"
 
-#include "box2dchain.h"
 #include "box2dfixture.h"
 
 #include <box2d/box2d.h>
@@ -33,12 +32,12 @@ Box2DFixture *Box2DContact::fixtureB() const
 
 int Box2DContact::childIndexA() const
 {
-    return m_contact ? Box2DChain::segmentIndex(m_contact->GetFixtureA(), m_contact->GetChildIndexA()) : 0;
+    return m_contact ? m_contact->GetChildIndexA() : 0;
 }
 
 int Box2DContact::childIndexB() const
 {
-    return m_contact ? Box2DChain::segmentIndex(m_contact->GetFixtureB(), m_contact->GetChildIndexB()) : 0;
+    return m_contact ? m_contact->GetChildIndexB() : 0;
 }
 
 double Box2DContact::friction() const

@@ -27,7 +27,7 @@ bool Box2DFixture::destroyOnBody()
 {
     if (!m_fixture || !m_body || !m_body->body())
         return false;
-    destroyFixtures();
+    destroyFixture();
     m_body->ensureDynamicMass();
     return true;
 }
@@ -66,8 +66,6 @@ void Box2DFixture::setDensity(float density)
     // The body's mass follows at its next resetMassData() or rebuild.
     if (m_fixture)
         m_fixture->SetDensity(stored);
-    if (m_mirrorFixture)
-        m_mirrorFixture->SetDensity(stored);
     emit densityChanged();
 }
 
@@ -78,8 +76,6 @@ void Box2DFixture::setFriction(float friction)
     m_fixtureDef.friction = friction;
     if (m_fixture)
         m_fixture->SetFriction(friction);
-    if (m_mirrorFixture)
-        m_mirrorFixture->SetFriction(friction);
     emit frictionChanged();
 }
 
@@ -90,8 +86,6 @@ void Box2DFixture::setRestitution(float restitution)
     m_fixtureDef.restitution = restitution;
     if (m_fixture)
         m_fixture->SetRestitution(restitution);
-    if (m_mirrorFixture)
-        m_mirrorFixture->SetRestitution(restitution);
     emit restitutionChanged();
 }
 
@@ -102,8 +96,6 @@ void Box2DFixture::setSensor(bool sensor)
     m_fixtureDef.isSensor = sensor;
     if (m_fixture)
         m_fixture->SetSensor(sensor);
-    if (m_mirrorFixture)
-        m_mirrorFixture->SetSensor(sensor);
     emit sensorChanged();
 }
 
@@ -138,8 +130,6 @@ void Box2DFixture::applyFilter()
 {
     if (m_fixture)
         m_fixture->SetFilterData(m_fixtureDef.filter);
-    if (m_mirrorFixture)
-        m_mirrorFixture->SetFilterData(m_fixtureDef.filter);
 }
 
 void Box2DFixture::createFixture(Box2DBody *body)
@@ -158,38 +148,25 @@ void Box2DFixture::recreateFixture()
     if (m_body->world()->deferWhileLocked(this, [this] { recreateFixture(); }))
         return;
     if (m_fixture)
-        destroyFixtures();
-    // Box2D copies the shapes into its fixtures.
+        destroyFixture();
+    // Box2D copies the shape into its fixture.
     if (const std::unique_ptr<b2Shape> shape = createShape()) {
         m_fixtureDef.shape = shape.get();
         m_fixture = m_body->body()->CreateFixture(&m_fixtureDef);
-        if (const std::unique_ptr<b2Shape> mirror = createMirrorShape()) {
-            m_fixtureDef.shape = mirror.get();
-            m_mirrorFixture = m_body->body()->CreateFixture(&m_fixtureDef);
-        }
         m_fixtureDef.shape = nullptr;
     }
     m_body->ensureDynamicMass();
 }
 
-void Box2DFixture::destroyFixtures()
+void Box2DFixture::destroyFixture()
 {
-    if (m_mirrorFixture)
-        m_body->body()->DestroyFixture(m_mirrorFixture);
     m_body->body()->DestroyFixture(m_fixture);
     m_fixture = nullptr;
-    m_mirrorFixture = nullptr;
 }
 
 Box2DFixture *Box2DFixture::fromFixture(b2Fixture *fixture)
 {
     return fixture ? reinterpret_cast<Box2DFixture *>(fixture->GetUserData().pointer) : nullptr;
-}
-
-bool Box2DFixture::isMirror(b2Fixture *fixture)
-{
-    Box2DFixture *box2dFixture = fromFixture(fixture);
-    return box2dFixture && box2dFixture->m_mirrorFixture == fixture;
 }
 
 void Box2DFixture::connectNotify(const QMetaMethod &signal)
@@ -218,6 +195,5 @@ void Box2DFixture::forgetBody()
     m_declaredDensity = density();
     m_holder = nullptr;
     m_fixture = nullptr;
-    m_mirrorFixture = nullptr;
     m_body = nullptr;
 }

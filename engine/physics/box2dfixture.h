@@ -74,16 +74,10 @@ public:
     void createFixture(Box2DBody *body);
     void recreateFixture();
     b2Fixture *fixture() const { return m_fixture; }
-    // A second Box2D fixture with the same settings that some kinds need to
-    // behave as one shape (a chain's other side); null for the others.
-    b2Fixture *mirrorFixture() const { return m_mirrorFixture; }
     // The object whose Box2D fixture this is; null for a null fixture.
     static Box2DFixture *fromFixture(b2Fixture *fixture);
-    // Box2D fixtures that ray casts and debug drawing pass over, as their
-    // own fixture already stands for the shape.
-    static bool isMirror(b2Fixture *fixture);
     // Box2D destroyed the fixture on its own (body or world went away).
-    void forgetFixture() { m_fixture = nullptr; m_mirrorFixture = nullptr; }
+    void forgetFixture() { m_fixture = nullptr; }
     void forgetBody();
     // Moving to another body: the Box2D fixture on this one goes now, so that
     // Box2D keeps none with this object as its user data.
@@ -112,21 +106,17 @@ protected:
     // A new shape in meters from the current properties, or null (after a
     // warning) when they describe none.
     virtual std::unique_ptr<b2Shape> createShape() = 0;
-    // The shape of the mirror fixture, built after createShape(); null when
-    // the kind needs none.
-    virtual std::unique_ptr<b2Shape> createMirrorShape() { return nullptr; }
     // The world whose scale converts this fixture's pixels.
     Box2DWorld *world() const;
     void applyFilter();
 
 private:
     void countContactChangedReceivers(int change);
-    void destroyFixtures();
+    void destroyFixture();
     // Whether there was a Box2D fixture on a Box2D body to destroy.
     bool destroyOnBody();
 
     b2Fixture *m_fixture = nullptr;
-    b2Fixture *m_mirrorFixture = nullptr;
     // kg/m^2 while on a body.
     b2FixtureDef m_fixtureDef;
     // Kilograms per square pixel, as declared before the fixture joined a

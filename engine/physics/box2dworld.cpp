@@ -1,13 +1,13 @@
 #include "box2dworld.h"
 
 #include "box2dbody.h"
-#include "box2dchain.h"
 #include "box2dfixture.h"
 #include "box2djoint.h"
 #include "box2dprofile.h"
 #include "box2draycast.h"
 #include "contactlistener.h"
 #include "nimboscheduler.h"
+#include "twosidedchaincontact_p.h"
 
 #include <QElapsedTimer>
 #include <QMetaMethod>
@@ -18,20 +18,8 @@ namespace {
 // Null while the start-up world is current.
 Box2DWorld *s_currentWorld = nullptr;
 
-// Box2D calls its contact listener unconditionally; this one reports
-// nothing, but still gives each chain contact to the side that holds it.
-// (Helper bodies without a Box2DBody, such as a mouse joint's ground, are
-// skipped wherever the world walks its bodies.)
-class SilentContactListener : public b2ContactListener
-{
-public:
-    void PreSolve(b2Contact *contact, const b2Manifold *) override
-    {
-        Box2DChain::disableOtherSideContact(contact);
-    }
-};
-
-SilentContactListener s_silentContactListener;
+// Helper bodies without a Box2DBody, such as a mouse joint's ground, are
+// skipped wherever the world walks its bodies.
 
 // Box2D's own world ray cast always starts at a maximum fraction of 1; this
 // walk of the broad phase starts at the ray cast object's maxFraction.
@@ -48,10 +36,6 @@ public:
     {
         auto *proxy = static_cast<b2FixtureProxy *>(m_broadPhase.GetUserData(proxyId));
         b2Fixture *fixture = proxy->fixture;
-        // Box2D's chains are hit from both sides; the mirror would report the
-        // same hit again.
-        if (Box2DFixture::isMirror(fixture))
-            return input.maxFraction;
         b2RayCastOutput output;
         if (!fixture->RayCast(&output, input, proxy->childIndex))
             return input.maxFraction;
@@ -79,7 +63,7 @@ Box2DWorld::Box2DWorld(QQuickItem *parent, bool running)
 {
     m_profile = new Box2DProfile(&m_world, this);
     m_world.SetDestructionListener(this);
-    m_world.SetContactListener(&s_silentContactListener);
+    TwoSidedChainContact::install();
     // The start-up world (the only one made not running) is never current by
     // this rule and, as QML never completes it, finishes its set-up here.
     if (running) {
@@ -102,7 +86,7 @@ Box2DWorld::~Box2DWorld()
         if (Box2DJoint *box2dJoint = Box2DJoint::fromJoint(joint))
             box2dJoint->forgetJoint();
     }
-    m_world.SetContactListener(&s_silentContactListener);
+    m_world.SetContactListener(nullptr);
     m_contactListener.reset();
     if (s_currentWorld == this)
         s_currentWorld = nullptr;
@@ -150,7 +134,7 @@ void Box2DWorld::setupContactListener()
             m_contactListener = std::make_unique<ContactListener>(this);
         m_world.SetContactListener(m_contactListener.get());
     } else {
-        m_world.SetContactListener(&s_silentContactListener);
+        m_world.SetContactListener(nullptr);
         m_contactListener.reset();
     }
 }
@@ -328,8 +312,8 @@ void Box2DWorld::emitContactChanged()
 {
     if (!Box2DFixture::anyContactChangedReceivers())
         return;
-    // A chain may touch a fixture with several segments and with both of its
-    // sides; the pair hears of it once.
+    // A chain may touch a fixture with several segments; the pair hears of
+    // it once.
     QSet<QPair<Box2DFixture *, Box2DFixture *>> chainPairs;
     for (b2Contact *contact = m_world.GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching())

@@ -1,6 +1,5 @@
 #include "contactlistener.h"
 
-#include "box2dchain.h"
 #include "box2dfixture.h"
 #include "box2dworld.h"
 
@@ -56,9 +55,7 @@ void ContactListener::EndContact(b2Contact *contact)
 
 void ContactListener::PreSolve(b2Contact *contact, const b2Manifold *)
 {
-    // The other side's contact is not solved and, as Box2D never reports it
-    // after solving either, QML does not see it here.
-    if (Box2DChain::disableOtherSideContact(contact) || !m_world->hasPreSolveReceivers())
+    if (!m_world->hasPreSolveReceivers())
         return;
     m_contact.setContact(contact);
     emit m_world->preSolve(&m_contact);

@@ -15,7 +15,7 @@ class Box2DWorld;
 // Box2D reports contacts while its world is locked inside Step; the world
 // queues them here and emits them once the step is over. QML hears of a pair
 // of fixtures once when they start touching and once when they stop, though
-// Box2D may keep several contacts between them (chain segments and sides).
+// Box2D may keep several contacts between them (chain segments).
 class ContactListener : public b2ContactListener
 {
 public:

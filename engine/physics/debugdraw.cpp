@@ -26,8 +26,7 @@ void DebugDraw::DrawPolygon(const b2Vec2 *vertices, int32 vertexCount, const b2C
     points.reserve(vertexCount);
     for (int32 i = 0; i < vertexCount; ++i)
         points.append(toPixels(vertices[i]));
-    if (!drawnBefore(points, color))
-        addNode(points, QSGGeometry::DrawLineLoop, toQColor(color));
+    addNode(points, QSGGeometry::DrawLineLoop, toQColor(color));
 }
 
 void DebugDraw::DrawSolidPolygon(const b2Vec2 *vertices, int32 vertexCount, const b2Color &color)
@@ -60,8 +59,7 @@ void DebugDraw::DrawSolidCircle(const b2Vec2 &center, float radius, const b2Vec2
 void DebugDraw::DrawSegment(const b2Vec2 &p1, const b2Vec2 &p2, const b2Color &color)
 {
     const QVector<QPointF> points{toPixels(p1), toPixels(p2)};
-    if (!drawnBefore(points, color))
-        addNode(points, QSGGeometry::DrawLines, toQColor(color));
+    addNode(points, QSGGeometry::DrawLines, toQColor(color));
 }
 
 void DebugDraw::DrawTransform(const b2Transform &xf)
@@ -82,20 +80,6 @@ void DebugDraw::DrawPoint(const b2Vec2 &p, float size, const b2Color &color)
     const qreal h = size / 2.0;
     addNode({c + QPointF(-h, -h), c + QPointF(h, -h), c + QPointF(h, h), c + QPointF(-h, h)},
             QSGGeometry::DrawTriangleFan, toQColor(color));
-}
-
-bool DebugDraw::drawnBefore(QVector<QPointF> points, const b2Color &color)
-{
-    // A segment is the same whichever end it starts from.
-    if (points.size() == 2 && (points[1].x() < points[0].x()
-                               || (points[1].x() == points[0].x() && points[1].y() < points[0].y())))
-        std::swap(points[0], points[1]);
-    QByteArray key(reinterpret_cast<const char *>(&color), sizeof(color));
-    key.append(reinterpret_cast<const char *>(points.constData()), int(points.size() * sizeof(QPointF)));
-    if (m_outlines.contains(key))
-        return true;
-    m_outlines.insert(key);
-    return false;
 }
 
 QPointF DebugDraw::toPixels(const b2Vec2 &meters) const

@@ -6,7 +6,6 @@
 #include <QColor>
 #include <QPointF>
 #include <QSGGeometry>
-#include <QSet>
 #include <QVector>
 
 class Box2DWorld;
@@ -38,17 +37,11 @@ private:
     QSGGeometryNode *addNode(const QVector<QPointF> &points, unsigned int mode, const QColor &color,
                              QSGNode *parent = nullptr);
 
-    // Whether the same outline was drawn before in this repaint: a chain's
-    // mirror fixture repeats its chain's segments (backwards) and bounding
-    // boxes, which are drawn once.
-    bool drawnBefore(QVector<QPointF> points, const b2Color &color);
-
     static QColor toQColor(const b2Color &color);
 
     QSGNode *m_root;
     const Box2DWorld &m_world;
     float m_axisScale;
-    QSet<QByteArray> m_outlines;
 };
 
 #endif // DEBUGDRAW_P_H

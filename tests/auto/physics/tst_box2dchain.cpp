@@ -72,7 +72,7 @@ private slots:
     void segmentIndexFollowsThePoints_data();
     void segmentIndexFollowsThePoints();
     void rayHitsOnceFromEitherSide();
-    void bothSidesShareSettingsAndLifetime();
+    void oneBox2DFixtureKeepsSettingsAndLifetime();
     void drawnOnce();
 
 private:
@@ -201,6 +201,8 @@ void tst_Box2DChain::touchKnownBeforeEventsWereOnEndsOnce()
     for (b2Contact *contact = world->world().GetContactList(); contact; contact = contact->GetNext())
         touching += contact->IsTouching() ? 1 : 0;
     QCOMPARE(touching, 2);
+    // As many contacts as a plain one-sided chain holding it would have.
+    QCOMPARE(world->world().GetContactCount(), 2);
     world->setEnableContactEvents(false);
     world->setEnableContactEvents(true);
     QSignalSpy end(findNamed<Box2DFixture>(root.data(), "chain"), &Box2DFixture::endContact);
@@ -263,7 +265,7 @@ void tst_Box2DChain::rayHitsOnceFromEitherSide()
     }
 }
 
-void tst_Box2DChain::bothSidesShareSettingsAndLifetime()
+void tst_Box2DChain::oneBox2DFixtureKeepsSettingsAndLifetime()
 {
     QScopedPointer<QObject> root(m_physics.create(
         scene("vertices: " + points({{0, 200}, {200, 200}, {400, 200}}), boxItem(60, 170, 20, 20))));
@@ -288,10 +290,9 @@ void tst_Box2DChain::bothSidesShareSettingsAndLifetime()
         QCOMPARE(f->GetFilterData().maskBits, uint16(0x0003));
         QCOMPARE(f->GetFilterData().groupIndex, int16(-4));
     }
-    QCOMPARE(fixtures, 2);
-    QVERIFY(chain->mirrorFixture());
+    QCOMPARE(fixtures, 1);
 
-    // Deleted while touching: both Box2D chains go, and nothing is reported.
+    // Deleted while touching: the Box2D chain goes, and nothing is reported.
     chain->setSensor(false);
     stepWorld(world, 30);
     auto *box = findNamed<Box2DFixture>(root.data(), "box");

@@ -1,6 +1,5 @@
 // The binding against plain Box2D: one scene stepped through World and
 // through a b2World built here from the same converted values.
-#include "box2dchainside_p.h"
 #include "physicstest.h"
 
 #include <QScopedPointer>
@@ -35,8 +34,8 @@ QVector<BodyPlan> scene()
     return plans;
 }
 
-// A valley with walls. Chains are solid on both sides, so the way it runs
-// on screen does not matter.
+// A valley with walls, running so that the front of a plain one-sided Box2D
+// chain (the right of each segment, y up) faces into it.
 const QVector<QPointF> floorVertices = {{660, 0}, {660, 420}, {320, 520}, {-20, 420}, {-20, 0}};
 
 // The conversion rules, written out once more on purpose.
@@ -55,14 +54,18 @@ QVector<b2Vec2> triangle(double size)
     return {meters(0, size), meters(size, size), meters(size / 2, 0)};
 }
 
-QByteArray qmlScene()
+// The binding's floor runs either way: chains are solid on both sides.
+QByteArray qmlScene(bool floorReversed)
 {
+    QVector<QPointF> floor = floorVertices;
+    if (floorReversed)
+        std::reverse(floor.begin(), floor.end());
     QByteArray qml =
         "World { id: world; objectName: 'world'; running: false\n"
         "  property var bodies: []\n"
         "  Component { id: floorComponent; Body { world: world\n"
         "    Chain { vertices: [";
-    for (const QPointF &v : floorVertices)
+    for (const QPointF &v : floor)
         qml += QString("Qt.point(%1,%2),").arg(v.x()).arg(v.y()).toUtf8();
     qml += "] } } }\n"
            "  Component { id: boxComponent; Item { id: item; transformOrigin: Item.TopLeft\n"
@@ -91,36 +94,9 @@ QByteArray qmlScene()
     return qml;
 }
 
-// The floor is two one-sided chains, the second reversed; each contact of a
-// polygon goes to the side its centre is on, by the same rule as the binding.
-class SideListener : public b2ContactListener
-{
-public:
-    b2Fixture *mirror = nullptr;
-
-    void PreSolve(b2Contact *contact, const b2Manifold *) override
-    {
-        b2Fixture *chain = contact->GetFixtureA();
-        b2Fixture *other = contact->GetFixtureB();
-        if (chain->GetType() != b2Shape::e_chain || other->GetType() != b2Shape::e_polygon)
-            return;
-        b2EdgeShape e;
-        static_cast<b2ChainShape *>(chain->GetShape())->GetChildEdge(&e, contact->GetChildIndexA());
-        const b2Vec2 centre = b2Mul(b2MulT(chain->GetBody()->GetTransform(), other->GetBody()->GetTransform()),
-                                    static_cast<b2PolygonShape *>(other->GetShape())->m_centroid);
-        const bool held = chain == mirror
-            ? !chainPointInFrontOfSegment(e.m_vertex3, e.m_vertex2, e.m_vertex1, e.m_vertex0, centre)
-            : chainPointInFrontOfSegment(e.m_vertex0, e.m_vertex1, e.m_vertex2, e.m_vertex3, centre);
-        if (!held)
-            contact->SetEnabled(false);
-    }
-};
-
-std::unique_ptr<b2World> plainWorld(const QVector<BodyPlan> &plans, QVector<b2Body *> &bodies,
-                                    SideListener *listener)
+std::unique_ptr<b2World> plainWorld(const QVector<BodyPlan> &plans, QVector<b2Body *> &bodies)
 {
     auto world = std::make_unique<b2World>(b2Vec2(0.0f, -10.0f));
-    world->SetContactListener(listener);
     b2BodyDef floorDef;
     b2Body *floor = world->CreateBody(&floorDef);
     QVector<b2Vec2> chain;
@@ -134,11 +110,6 @@ std::unique_ptr<b2World> plainWorld(const QVector<BodyPlan> &plans, QVector<b2Bo
     floorFixture.shape = &chainShape;
     floorFixture.friction = 0.2f;
     floor->CreateFixture(&floorFixture);
-    std::reverse(chain.begin(), chain.end());
-    b2ChainShape mirrorShape;
-    mirrorShape.CreateChain(chain.constData(), chain.size(), next, prev);
-    floorFixture.shape = &mirrorShape;
-    listener->mirror = floor->CreateFixture(&floorFixture);
 
     for (const BodyPlan &plan : plans) {
         b2BodyDef def;
@@ -187,16 +158,27 @@ class tst_Box2DCrossCheck : public QObject
     Q_OBJECT
 
 private slots:
+    void matchesPlainBox2D_data();
     void matchesPlainBox2D();
 
 private:
     TestEngine m_physics;
 };
 
+void tst_Box2DCrossCheck::matchesPlainBox2D_data()
+{
+    QTest::addColumn<bool>("floorReversed");
+    QTest::newRow("floor as plain Box2D holds it") << false;
+    // Held by the other side of the binding's chain, as plain Box2D holds
+    // it on the front of its own.
+    QTest::newRow("floor reversed") << true;
+}
+
 void tst_Box2DCrossCheck::matchesPlainBox2D()
 {
+    QFETCH(bool, floorReversed);
     const QVector<BodyPlan> plans = scene();
-    QScopedPointer<QObject> root(m_physics.create(qmlScene()));
+    QScopedPointer<QObject> root(m_physics.create(qmlScene(floorReversed)));
     QVERIFY(root);
     auto *world = qobject_cast<Box2DWorld *>(root.data());
     QVariantList planList;
@@ -210,8 +192,7 @@ void tst_Box2DCrossCheck::matchesPlainBox2D()
     QCOMPARE(world->world().GetBodyCount(), bodyCount + 1);
 
     QVector<b2Body *> plainBodies;
-    SideListener listener;
-    std::unique_ptr<b2World> plain = plainWorld(plans, plainBodies, &listener);
+    std::unique_ptr<b2World> plain = plainWorld(plans, plainBodies);
 
     for (int i = 0; i < steps; ++i) {
         world->step(1.0f / 60.0f);

@@ -25,7 +25,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QVector>
-#include <QtMath>
 #include <algorithm>
 #include <memory>
 
@@ -227,6 +226,9 @@ enum Container { ChainClockwise, ChainAnticlockwise, BoxWalls };
 const double scalingPixelsPerMeter = 32.0;
 const double droppedSize = 25.6; // 0.8 m
 const double columnSpacing = 32.0;
+// Columns as tall as the boxes make them: 13, 50 or 200 rows, so that the
+// larger piles press on the walls.
+const int droppedColumns = 20;
 // Every other row is shifted by half a box, so that the columns topple and
 // the pile presses on the walls.
 const double rowShift = 12.8;
@@ -247,7 +249,7 @@ struct ScalingPlan
 ScalingPlan scalingPlan(int boxes)
 {
     ScalingPlan plan;
-    plan.columns = qRound(qSqrt(1.6 * boxes));
+    plan.columns = droppedColumns;
     plan.rows = (boxes + plan.columns - 1) / plan.columns;
     plan.width = plan.columns * columnSpacing + columnSpacing + rowShift;
     plan.height = plan.rows * columnSpacing + 4 * columnSpacing;

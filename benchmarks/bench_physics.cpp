@@ -26,6 +26,7 @@
 #include <QQuickItem>
 #include <QVector>
 #include <algorithm>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -225,10 +226,10 @@ enum Container { ChainClockwise, ChainAnticlockwise, BoxWalls };
 
 const double scalingPixelsPerMeter = 32.0;
 const double droppedSize = 25.6; // 0.8 m
-const double columnSpacing = 32.0;
-// Columns as tall as the boxes make them: 13, 50 or 200 rows, so that the
-// larger piles press on the walls.
-const int droppedColumns = 20;
+// The columns stand 0.9 m apart and fill the container's width, so that the
+// pile presses on the walls: 7, 25 or 100 rows.
+const double columnSpacing = 28.8;
+const int droppedColumns = 40;
 // Every other row is shifted by half a box, so that the columns topple and
 // the pile presses on the walls.
 const double rowShift = 12.8;
@@ -251,12 +252,12 @@ ScalingPlan scalingPlan(int boxes)
     ScalingPlan plan;
     plan.columns = droppedColumns;
     plan.rows = (boxes + plan.columns - 1) / plan.columns;
-    plan.width = plan.columns * columnSpacing + columnSpacing + rowShift;
+    plan.width = plan.columns * columnSpacing + rowShift;
     plan.height = plan.rows * columnSpacing + 4 * columnSpacing;
     for (int i = 0; i < boxes; ++i) {
         const int row = i / plan.columns;
         const int column = i % plan.columns;
-        plan.drops.append(QPointF(columnSpacing / 2 + column * columnSpacing + (row % 2) * rowShift,
+        plan.drops.append(QPointF((columnSpacing - droppedSize) / 2 + column * columnSpacing + (row % 2) * rowShift,
                                   columnSpacing + row * columnSpacing));
     }
     return plan;
@@ -375,6 +376,15 @@ std::unique_ptr<b2World> plainScalingScene(const ScalingPlan &plan, Container co
     return world;
 }
 
+// Nanoseconds of processor time of this thread: on a shared machine, time
+// the thread spends descheduled would fall on either scene at random.
+qint64 threadNs()
+{
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 // Both scenes stepped in turn, so that a changing machine load falls on both
 // alike. Reported: mean milliseconds per step of each, their ratio over all
 // steps and over the first ones, and how many boxes left the container.
@@ -392,15 +402,14 @@ void BM_ScalingAgainstPlainBox2D(benchmark::State &state)
     qint64 plainNs = 0;
     qint64 bindingEarlyNs = 0;
     qint64 plainEarlyNs = 0;
-    QElapsedTimer timer;
     for (auto _ : state) {
         for (int i = 0; i < scalingSteps; ++i) {
-            timer.start();
+            const qint64 start = threadNs();
             scene.world->step(dt);
-            const qint64 binding = timer.nsecsElapsed();
-            timer.start();
+            const qint64 middle = threadNs();
             plain->Step(dt, 8, 3);
-            const qint64 plainStep = timer.nsecsElapsed();
+            const qint64 binding = middle - start;
+            const qint64 plainStep = threadNs() - middle;
             bindingNs += binding;
             plainNs += plainStep;
             if (i < earlySteps) {

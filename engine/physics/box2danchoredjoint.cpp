@@ -1,9 +1,13 @@
 #include "box2danchoredjoint.h"
 
+#include "box2dinput_p.h"
+
 #include <box2d/box2d.h>
 
 void Box2DAnchoredJoint::setLocalAnchorA(const QPointF &anchor)
 {
+    if (!Box2DInput::acceptFinite("Joint", "localAnchorA", anchor))
+        return;
     // Even the same value means "this one, not the centre of mass".
     m_defaultLocalAnchorA = false;
     if (samePoint(m_localAnchorA, anchor))
@@ -14,6 +18,8 @@ void Box2DAnchoredJoint::setLocalAnchorA(const QPointF &anchor)
 
 void Box2DAnchoredJoint::setLocalAnchorB(const QPointF &anchor)
 {
+    if (!Box2DInput::acceptFinite("Joint", "localAnchorB", anchor))
+        return;
     m_defaultLocalAnchorB = false;
     if (samePoint(m_localAnchorB, anchor))
         return;

@@ -1,6 +1,7 @@
 #include "box2dbody.h"
 
 #include "box2dfixture.h"
+#include "box2dinput_p.h"
 #include "box2djoint.h"
 #include "box2dworld.h"
 
@@ -61,6 +62,8 @@ void Box2DBody::setTarget(QQuickItem *target)
 
 void Box2DBody::setLinearDamping(float damping)
 {
+    if (!Box2DInput::acceptNotNegative("Body", "linearDamping", damping))
+        return;
     if (m_bodyDef.linearDamping == damping)
         return;
     m_bodyDef.linearDamping = damping;
@@ -71,6 +74,8 @@ void Box2DBody::setLinearDamping(float damping)
 
 void Box2DBody::setAngularDamping(float damping)
 {
+    if (!Box2DInput::acceptNotNegative("Body", "angularDamping", damping))
+        return;
     if (m_bodyDef.angularDamping == damping)
         return;
     m_bodyDef.angularDamping = damping;
@@ -161,6 +166,8 @@ QPointF Box2DBody::linearVelocity() const
 
 void Box2DBody::setLinearVelocity(const QPointF &velocity)
 {
+    if (!Box2DInput::acceptFinite("Body", "linearVelocity", velocity))
+        return;
     const QPointF current = linearVelocity();
     if (qAbs(current.x() - velocity.x()) < 1e-12 && qAbs(current.y() - velocity.y()) < 1e-12)
         return;
@@ -177,6 +184,8 @@ float Box2DBody::angularVelocity() const
 
 void Box2DBody::setAngularVelocity(float velocity)
 {
+    if (!Box2DInput::acceptFinite("Body", "angularVelocity", velocity))
+        return;
     if (angularVelocity() == velocity)
         return;
     m_bodyDef.angularVelocity = Box2DWorld::toRadians(velocity);
@@ -239,6 +248,8 @@ void Box2DBody::releaseFixture(Box2DFixture *fixture)
 
 void Box2DBody::setGravityScale(float scale)
 {
+    if (!Box2DInput::acceptFinite("Body", "gravityScale", scale))
+        return;
     if (m_bodyDef.gravityScale == scale)
         return;
     m_bodyDef.gravityScale = scale;
@@ -249,6 +260,8 @@ void Box2DBody::setGravityScale(float scale)
 
 void Box2DBody::setForce(const QPointF &force)
 {
+    if (!Box2DInput::acceptFinite("Body", "force", force))
+        return;
     if (qAbs(m_force.x() - force.x()) < 1e-12 && qAbs(m_force.y() - force.y()) < 1e-12)
         return;
     m_force = force;
@@ -257,6 +270,8 @@ void Box2DBody::setForce(const QPointF &force)
 
 void Box2DBody::setTorque(float torque)
 {
+    if (!Box2DInput::acceptFinite("Body", "torque", torque))
+        return;
     if (m_torque == double(torque))
         return;
     m_torque = torque;
@@ -273,30 +288,42 @@ void Box2DBody::setCollisionTestingOnlyMode(bool enabled)
 
 void Box2DBody::applyForce(const QPointF &force, const QPointF &point)
 {
+    if (!Box2DInput::acceptFinite("Body", "applyForce", force) || !Box2DInput::acceptFinite("Body", "applyForce", point))
+        return;
     if (m_body)
         m_body->ApplyForce(m_world->toMeters(force), m_world->toMeters(point), true);
 }
 
 void Box2DBody::applyForceToCenter(const QPointF &force)
 {
+    if (!Box2DInput::acceptFinite("Body", "applyForceToCenter", force))
+        return;
     if (m_body)
         m_body->ApplyForceToCenter(m_world->toMeters(force), true);
 }
 
 void Box2DBody::applyTorque(double torque)
 {
+    if (!Box2DInput::acceptFinite("Body", "applyTorque", torque))
+        return;
     if (m_body)
         m_body->ApplyTorque(m_world->toBox2DTorque(torque), true);
 }
 
 void Box2DBody::applyLinearImpulse(const QPointF &impulse, const QPointF &point)
 {
+    if (!Box2DInput::acceptFinite("Body", "applyLinearImpulse", impulse)
+        || !Box2DInput::acceptFinite("Body", "applyLinearImpulse", point)) {
+        return;
+    }
     if (m_body)
         m_body->ApplyLinearImpulse(m_world->toMeters(impulse), m_world->toMeters(point), true);
 }
 
 void Box2DBody::applyAngularImpulse(double impulse)
 {
+    if (!Box2DInput::acceptFinite("Body", "applyAngularImpulse", impulse))
+        return;
     if (m_body)
         m_body->ApplyAngularImpulse(m_world->toBox2DTorque(impulse), true);
 }
@@ -409,7 +436,7 @@ void Box2DBody::createBody()
         // Taken silently and not watched: only a target set from QML leads.
         followTarget(qobject_cast<QQuickItem *>(parent()));
     }
-    if (m_target) {
+    if (m_target && acceptTargetTransform()) {
         m_bodyDef.angle = Box2DWorld::toRadians(m_target->rotation());
         m_bodyDef.position = m_world->toMeters(visualTopLeft());
     }
@@ -567,8 +594,27 @@ void Box2DBody::onWorldPixelsPerMeterChanged()
         pushItemTransform();
 }
 
+bool Box2DBody::acceptTargetTransform()
+{
+    const bool finite = Box2DInput::isFinite(m_world->toMeters(visualTopLeft()))
+        && Box2DInput::isFinite(m_target->rotation());
+    // Once per spell of unusable values, not at every step.
+    if (!finite && !m_targetTransformRefused) {
+        qWarning().nospace() << "Body: the target's position and rotation must be finite numbers, not "
+                             << m_target->position() << ", " << m_target->rotation();
+    }
+    m_targetTransformRefused = !finite;
+    return finite;
+}
+
 void Box2DBody::pushItemTransform()
 {
+    // The body goes on as it was, and the item takes its place from it.
+    if (!acceptTargetTransform()) {
+        m_transformDirty = false;
+        rememberTargetGeometry();
+        return;
+    }
     m_bodyDef.angle = Box2DWorld::toRadians(m_target->rotation());
     m_bodyDef.position = m_world->toMeters(visualTopLeft());
     m_body->SetTransform(m_bodyDef.position, m_bodyDef.angle);

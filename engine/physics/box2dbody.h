@@ -204,6 +204,8 @@ private:
     void applyBodyType();
     void applyActive();
     void destroyBody();
+    // Whether the target's transform can go to Box2D (a warning if not).
+    bool acceptTargetTransform();
     // Pixels: the item's top-left corner as seen on screen.
     QPointF visualTopLeft() const;
     // Pixels: how far turning about the item's transform origin moves its
@@ -252,6 +254,8 @@ private:
     b2BodyDef m_bodyDef;
     bool m_componentComplete = false;
     bool m_createPending = false;
+    // Whether the target's transform was last refused (its warning given).
+    bool m_targetTransformRefused = false;
     QList<Box2DFixture *> m_fixtures;
     // Pixels per second: the declared linear velocity, converted with the
     // world's scale when the Box2D body is created.

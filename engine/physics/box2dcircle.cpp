@@ -1,5 +1,6 @@
 #include "box2dcircle.h"
 
+#include "box2dinput_p.h"
 #include "box2dworld.h"
 
 Box2DCircle::Box2DCircle(QObject *parent)
@@ -9,6 +10,8 @@ Box2DCircle::Box2DCircle(QObject *parent)
 
 void Box2DCircle::setX(qreal x)
 {
+    if (!Box2DInput::acceptFinite("Circle", "x", x))
+        return;
     if (m_x == x)
         return;
     m_x = x;
@@ -18,6 +21,8 @@ void Box2DCircle::setX(qreal x)
 
 void Box2DCircle::setY(qreal y)
 {
+    if (!Box2DInput::acceptFinite("Circle", "y", y))
+        return;
     if (m_y == y)
         return;
     m_y = y;
@@ -27,6 +32,8 @@ void Box2DCircle::setY(qreal y)
 
 void Box2DCircle::setRadius(float radius)
 {
+    if (!Box2DInput::acceptNotNegative("Circle", "radius", radius))
+        return;
     if (m_radius == radius)
         return;
     m_radius = radius;
@@ -37,8 +44,13 @@ void Box2DCircle::setRadius(float radius)
 std::unique_ptr<b2Shape> Box2DCircle::createShape()
 {
     const Box2DWorld *w = world();
+    const float radius = w->toMeters(double(m_radius));
+    const b2Vec2 centre = w->toMeters(QPointF(m_x + m_radius, m_y + m_radius));
+    const bool finite = Box2DInput::isFinite(radius) && Box2DInput::isFinite(centre);
+    if (!Box2DInput::acceptShape("Circle", finite, w->pixelsPerMeter()))
+        return nullptr;
     auto shape = std::make_unique<b2CircleShape>();
-    shape->m_radius = w->toMeters(double(m_radius));
-    shape->m_p = w->toMeters(QPointF(m_x + m_radius, m_y + m_radius));
+    shape->m_radius = radius;
+    shape->m_p = centre;
     return shape;
 }

@@ -1,5 +1,7 @@
 #include "box2ddistancejoint.h"
 
+#include "box2dinput_p.h"
+
 #include <box2d/box2d.h>
 
 #include <cfloat>
@@ -11,6 +13,8 @@ Box2DDistanceJoint::Box2DDistanceJoint(QObject *parent)
 
 void Box2DDistanceJoint::setLength(float length)
 {
+    if (!Box2DInput::acceptFinite("DistanceJoint", "length", length))
+        return;
     if (m_length == length)
         return;
     m_length = length;
@@ -24,6 +28,8 @@ void Box2DDistanceJoint::setLength(float length)
 
 void Box2DDistanceJoint::setFrequencyHz(float frequency)
 {
+    if (!Box2DInput::acceptFinite("DistanceJoint", "frequencyHz", frequency))
+        return;
     if (m_frequencyHz == frequency)
         return;
     m_frequencyHz = frequency;
@@ -33,6 +39,8 @@ void Box2DDistanceJoint::setFrequencyHz(float frequency)
 
 void Box2DDistanceJoint::setDampingRatio(float ratio)
 {
+    if (!Box2DInput::acceptFinite("DistanceJoint", "dampingRatio", ratio))
+        return;
     if (m_dampingRatio == ratio)
         return;
     m_dampingRatio = ratio;

@@ -11,6 +11,8 @@ Box2DEdge::Box2DEdge(QObject *parent)
 
 void Box2DEdge::setVertices(const QVariantList &vertices)
 {
+    if (!Box2DVertices::acceptVertices("Edge", vertices))
+        return;
     if (Box2DVertices::sameVertices(m_vertices, vertices))
         return;
     m_vertices = vertices;
@@ -30,6 +32,8 @@ std::unique_ptr<b2Shape> Box2DEdge::createShape()
         qWarning() << "Edge: vertices are too close together";
         return nullptr;
     }
+    if (!Box2DInput::acceptShape("Edge", Box2DVertices::allFinite(vertices), world()->pixelsPerMeter()))
+        return nullptr;
     // Box2D 2.4 edges are one-sided only as part of a sequence; a lone edge
     // collides on both sides.
     auto shape = std::make_unique<b2EdgeShape>();

@@ -1,6 +1,7 @@
 #include "box2dfixture.h"
 
 #include "box2dbody.h"
+#include "box2dinput_p.h"
 #include "box2dworld.h"
 
 #include <QMetaMethod>
@@ -52,6 +53,8 @@ float Box2DFixture::density() const
 
 void Box2DFixture::setDensity(float density)
 {
+    if (!Box2DInput::acceptNotNegative("Fixture", "density", density))
+        return;
     if (!m_body) {
         if (m_declaredDensity == density)
             return;
@@ -71,6 +74,8 @@ void Box2DFixture::setDensity(float density)
 
 void Box2DFixture::setFriction(float friction)
 {
+    if (!Box2DInput::acceptNotNegative("Fixture", "friction", friction))
+        return;
     if (m_fixtureDef.friction == friction)
         return;
     m_fixtureDef.friction = friction;
@@ -81,6 +86,8 @@ void Box2DFixture::setFriction(float friction)
 
 void Box2DFixture::setRestitution(float restitution)
 {
+    if (!Box2DInput::acceptFinite("Fixture", "restitution", restitution))
+        return;
     if (m_fixtureDef.restitution == restitution)
         return;
     m_fixtureDef.restitution = restitution;

@@ -1,5 +1,6 @@
 #include "box2dmotorjoint.h"
 
+#include "box2dinput_p.h"
 #include "box2dworld.h"
 
 #include <box2d/box2d.h>
@@ -11,6 +12,8 @@ Box2DMotorJoint::Box2DMotorJoint(QObject *parent)
 
 void Box2DMotorJoint::setLinearOffset(const QPointF &offset)
 {
+    if (!Box2DInput::acceptFinite("MotorJoint", "linearOffset", offset))
+        return;
     m_defaultLinearOffset = false;
     if (samePoint(m_linearOffset, offset))
         return;
@@ -22,6 +25,8 @@ void Box2DMotorJoint::setLinearOffset(const QPointF &offset)
 
 void Box2DMotorJoint::setAngularOffset(float offset)
 {
+    if (!Box2DInput::acceptFinite("MotorJoint", "angularOffset", offset))
+        return;
     m_defaultAngularOffset = false;
     if (m_angularOffset == offset)
         return;
@@ -33,6 +38,8 @@ void Box2DMotorJoint::setAngularOffset(float offset)
 
 void Box2DMotorJoint::setMaxForce(float force)
 {
+    if (!Box2DInput::acceptFinite("MotorJoint", "maxForce", force))
+        return;
     if (m_maxForce == force)
         return;
     m_maxForce = force;
@@ -43,6 +50,8 @@ void Box2DMotorJoint::setMaxForce(float force)
 
 void Box2DMotorJoint::setMaxTorque(float torque)
 {
+    if (!Box2DInput::acceptFinite("MotorJoint", "maxTorque", torque))
+        return;
     if (m_maxTorque == torque)
         return;
     m_maxTorque = torque;
@@ -53,6 +62,8 @@ void Box2DMotorJoint::setMaxTorque(float torque)
 
 void Box2DMotorJoint::setCorrectionFactor(float factor)
 {
+    if (!Box2DInput::acceptFinite("MotorJoint", "correctionFactor", factor))
+        return;
     if (m_correctionFactor == factor)
         return;
     m_correctionFactor = factor;

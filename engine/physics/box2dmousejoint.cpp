@@ -1,6 +1,7 @@
 #include "box2dmousejoint.h"
 
 #include "box2dbody.h"
+#include "box2dinput_p.h"
 #include "box2dspring_p.h"
 #include "box2dworld.h"
 
@@ -14,6 +15,8 @@ Box2DMouseJoint::Box2DMouseJoint(QObject *parent)
 
 void Box2DMouseJoint::setTarget(const QPointF &target)
 {
+    if (!Box2DInput::acceptFinite("MouseJoint", "target", target))
+        return;
     if (samePoint(m_target, target))
         return;
     m_target = target;
@@ -24,6 +27,8 @@ void Box2DMouseJoint::setTarget(const QPointF &target)
 
 void Box2DMouseJoint::setMaxForce(float force)
 {
+    if (!Box2DInput::acceptNotNegative("MouseJoint", "maxForce", force))
+        return;
     if (m_maxForce == force)
         return;
     m_maxForce = force;
@@ -34,6 +39,8 @@ void Box2DMouseJoint::setMaxForce(float force)
 
 void Box2DMouseJoint::setFrequencyHz(float frequency)
 {
+    if (!Box2DInput::acceptNotNegative("MouseJoint", "frequencyHz", frequency))
+        return;
     if (m_frequencyHz == frequency)
         return;
     m_frequencyHz = frequency;
@@ -43,6 +50,8 @@ void Box2DMouseJoint::setFrequencyHz(float frequency)
 
 void Box2DMouseJoint::setDampingRatio(float ratio)
 {
+    if (!Box2DInput::acceptNotNegative("MouseJoint", "dampingRatio", ratio))
+        return;
     if (m_dampingRatio == ratio)
         return;
     m_dampingRatio = ratio;

@@ -47,6 +47,8 @@ Box2DPolygon::Box2DPolygon(QObject *parent)
 
 void Box2DPolygon::setVertices(const QVariantList &vertices)
 {
+    if (!Box2DVertices::acceptVertices("Polygon", vertices))
+        return;
     if (Box2DVertices::sameVertices(m_vertices, vertices))
         return;
     m_vertices = vertices;
@@ -66,6 +68,8 @@ std::unique_ptr<b2Shape> Box2DPolygon::createShape()
         qWarning() << "Polygon: vertices are too close together";
         return nullptr;
     }
+    if (!Box2DInput::acceptShape("Polygon", Box2DVertices::allFinite(vertices), world()->pixelsPerMeter()))
+        return nullptr;
     auto shape = std::make_unique<b2PolygonShape>();
     // Box2D's own answer to a degenerate polygon is a box of 1 m half-size.
     if (spansAnArea(vertices))

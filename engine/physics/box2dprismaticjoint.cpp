@@ -1,5 +1,6 @@
 #include "box2dprismaticjoint.h"
 
+#include "box2dinput_p.h"
 #include "box2dworld.h"
 
 #include <box2d/box2d.h>
@@ -11,6 +12,8 @@ Box2DPrismaticJoint::Box2DPrismaticJoint(QObject *parent)
 
 void Box2DPrismaticJoint::setLocalAxisA(const QPointF &axis)
 {
+    if (!Box2DInput::acceptFinite("PrismaticJoint", "localAxisA", axis))
+        return;
     if (samePoint(m_localAxisA, axis))
         return;
     m_localAxisA = axis;
@@ -19,6 +22,8 @@ void Box2DPrismaticJoint::setLocalAxisA(const QPointF &axis)
 
 void Box2DPrismaticJoint::setReferenceAngle(float angle)
 {
+    if (!Box2DInput::acceptFinite("PrismaticJoint", "referenceAngle", angle))
+        return;
     m_defaultReferenceAngle = false;
     if (m_referenceAngle == angle)
         return;
@@ -38,6 +43,8 @@ void Box2DPrismaticJoint::setEnableLimit(bool enable)
 
 void Box2DPrismaticJoint::setLowerTranslation(float translation)
 {
+    if (!Box2DInput::acceptFinite("PrismaticJoint", "lowerTranslation", translation))
+        return;
     if (m_lowerTranslation == translation)
         return;
     m_lowerTranslation = translation;
@@ -47,6 +54,8 @@ void Box2DPrismaticJoint::setLowerTranslation(float translation)
 
 void Box2DPrismaticJoint::setUpperTranslation(float translation)
 {
+    if (!Box2DInput::acceptFinite("PrismaticJoint", "upperTranslation", translation))
+        return;
     if (m_upperTranslation == translation)
         return;
     m_upperTranslation = translation;
@@ -66,6 +75,8 @@ void Box2DPrismaticJoint::setEnableMotor(bool enable)
 
 void Box2DPrismaticJoint::setMaxMotorForce(float force)
 {
+    if (!Box2DInput::acceptFinite("PrismaticJoint", "maxMotorForce", force))
+        return;
     if (m_maxMotorForce == force)
         return;
     m_maxMotorForce = force;
@@ -76,6 +87,8 @@ void Box2DPrismaticJoint::setMaxMotorForce(float force)
 
 void Box2DPrismaticJoint::setMotorSpeed(float speed)
 {
+    if (!Box2DInput::acceptFinite("PrismaticJoint", "motorSpeed", speed))
+        return;
     if (m_motorSpeed == speed)
         return;
     m_motorSpeed = speed;

@@ -1,5 +1,7 @@
 #include "box2dpulleyjoint.h"
 
+#include "box2dinput_p.h"
+
 #include <box2d/box2d.h>
 
 #include <QtMath>
@@ -13,6 +15,8 @@ Box2DPulleyJoint::Box2DPulleyJoint(QObject *parent)
 
 void Box2DPulleyJoint::setGroundAnchorA(const QPointF &anchor)
 {
+    if (!Box2DInput::acceptFinite("PulleyJoint", "groundAnchorA", anchor))
+        return;
     if (samePoint(m_groundAnchorA, anchor))
         return;
     m_groundAnchorA = anchor;
@@ -21,6 +25,8 @@ void Box2DPulleyJoint::setGroundAnchorA(const QPointF &anchor)
 
 void Box2DPulleyJoint::setGroundAnchorB(const QPointF &anchor)
 {
+    if (!Box2DInput::acceptFinite("PulleyJoint", "groundAnchorB", anchor))
+        return;
     if (samePoint(m_groundAnchorB, anchor))
         return;
     m_groundAnchorB = anchor;
@@ -29,6 +35,8 @@ void Box2DPulleyJoint::setGroundAnchorB(const QPointF &anchor)
 
 void Box2DPulleyJoint::setLengthA(float length)
 {
+    if (!Box2DInput::acceptFinite("PulleyJoint", "lengthA", length))
+        return;
     m_defaultLengthA = false;
     if (m_lengthA == length)
         return;
@@ -38,6 +46,8 @@ void Box2DPulleyJoint::setLengthA(float length)
 
 void Box2DPulleyJoint::setLengthB(float length)
 {
+    if (!Box2DInput::acceptFinite("PulleyJoint", "lengthB", length))
+        return;
     m_defaultLengthB = false;
     if (m_lengthB == length)
         return;
@@ -47,6 +57,8 @@ void Box2DPulleyJoint::setLengthB(float length)
 
 void Box2DPulleyJoint::setRatio(float ratio)
 {
+    if (!Box2DInput::acceptFinite("PulleyJoint", "ratio", ratio))
+        return;
     if (m_ratio == ratio)
         return;
     m_ratio = ratio;

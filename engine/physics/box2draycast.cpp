@@ -2,11 +2,19 @@
 
 #include "box2dbody.h"
 #include "box2dfixture.h"
+#include "box2dinput_p.h"
 #include "box2dworld.h"
 
 Box2DRayCast::Box2DRayCast(QObject *parent)
     : QObject(parent)
 {
+}
+
+void Box2DRayCast::setMaxFraction(float maxFraction)
+{
+    if (!Box2DInput::acceptFinite("RayCast", "maxFraction", maxFraction))
+        return;
+    m_maxFraction = maxFraction;
 }
 
 float Box2DRayCast::ReportFixture(b2Fixture *fixture, const b2Vec2 &point, const b2Vec2 &normal,

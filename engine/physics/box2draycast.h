@@ -21,7 +21,7 @@ public:
 
     // Fraction of the ray from point1 to point2; also where the cast starts.
     float maxFraction() const { return m_maxFraction; }
-    void setMaxFraction(float maxFraction) { m_maxFraction = maxFraction; }
+    void setMaxFraction(float maxFraction);
 
     float ReportFixture(b2Fixture *fixture, const b2Vec2 &point, const b2Vec2 &normal,
                         float fraction) override;

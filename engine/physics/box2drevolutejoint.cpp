@@ -1,5 +1,6 @@
 #include "box2drevolutejoint.h"
 
+#include "box2dinput_p.h"
 #include "box2dworld.h"
 
 #include <box2d/box2d.h>
@@ -11,6 +12,8 @@ Box2DRevoluteJoint::Box2DRevoluteJoint(QObject *parent)
 
 void Box2DRevoluteJoint::setReferenceAngle(float angle)
 {
+    if (!Box2DInput::acceptFinite("RevoluteJoint", "referenceAngle", angle))
+        return;
     m_defaultReferenceAngle = false;
     if (m_referenceAngle == angle)
         return;
@@ -30,6 +33,8 @@ void Box2DRevoluteJoint::setEnableLimit(bool enable)
 
 void Box2DRevoluteJoint::setLowerAngle(float angle)
 {
+    if (!Box2DInput::acceptFinite("RevoluteJoint", "lowerAngle", angle))
+        return;
     if (m_lowerAngle == angle)
         return;
     m_lowerAngle = angle;
@@ -39,6 +44,8 @@ void Box2DRevoluteJoint::setLowerAngle(float angle)
 
 void Box2DRevoluteJoint::setUpperAngle(float angle)
 {
+    if (!Box2DInput::acceptFinite("RevoluteJoint", "upperAngle", angle))
+        return;
     if (m_upperAngle == angle)
         return;
     m_upperAngle = angle;
@@ -58,6 +65,8 @@ void Box2DRevoluteJoint::setEnableMotor(bool enable)
 
 void Box2DRevoluteJoint::setMotorSpeed(float speed)
 {
+    if (!Box2DInput::acceptFinite("RevoluteJoint", "motorSpeed", speed))
+        return;
     if (m_motorSpeed == speed)
         return;
     m_motorSpeed = speed;
@@ -68,6 +77,8 @@ void Box2DRevoluteJoint::setMotorSpeed(float speed)
 
 void Box2DRevoluteJoint::setMaxMotorTorque(float torque)
 {
+    if (!Box2DInput::acceptFinite("RevoluteJoint", "maxMotorTorque", torque))
+        return;
     if (m_maxMotorTorque == torque)
         return;
     m_maxMotorTorque = torque;

@@ -1,6 +1,7 @@
 #include "box2dropejoint.h"
 
 #include "box2dworld.h"
+#include "box2dinput_p.h"
 
 #include <box2d/box2d.h>
 
@@ -11,6 +12,8 @@ Box2DRopeJoint::Box2DRopeJoint(QObject *parent)
 
 void Box2DRopeJoint::setMaxLength(float length)
 {
+    if (!Box2DInput::acceptFinite("RopeJoint", "maxLength", length))
+        return;
     if (m_maxLength == length)
         return;
     m_maxLength = length;

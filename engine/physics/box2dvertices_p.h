@@ -1,10 +1,13 @@
 #ifndef BOX2DVERTICES_P_H
 #define BOX2DVERTICES_P_H
 
+#include "box2dinput_p.h"
 #include "box2dworld.h"
 
 #include <QVariantList>
 #include <QVector>
+
+#include <algorithm>
 
 // Vertex lists of the polygon, chain and edge kinds, converted to meters.
 namespace Box2DVertices {
@@ -36,6 +39,22 @@ inline bool tooClose(const QVector<b2Vec2> &vertices)
             return true;
     }
     return false;
+}
+
+// Every vertex finite, or a warning naming the first one that is not.
+inline bool acceptVertices(const char *type, const QVariantList &vertices)
+{
+    for (const QVariant &vertex : vertices) {
+        if (!Box2DInput::acceptFinite(type, "vertices", toPoint(vertex)))
+            return false;
+    }
+    return true;
+}
+
+inline bool allFinite(const QVector<b2Vec2> &vertices)
+{
+    return std::all_of(vertices.cbegin(), vertices.cend(),
+                       [](const b2Vec2 &v) { return Box2DInput::isFinite(v); });
 }
 
 inline bool sameVertices(const QVariantList &a, const QVariantList &b)

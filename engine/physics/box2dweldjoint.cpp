@@ -1,5 +1,6 @@
 #include "box2dweldjoint.h"
 
+#include "box2dinput_p.h"
 #include "box2dspring_p.h"
 #include "box2dworld.h"
 
@@ -12,6 +13,8 @@ Box2DWeldJoint::Box2DWeldJoint(QObject *parent)
 
 void Box2DWeldJoint::setReferenceAngle(float angle)
 {
+    if (!Box2DInput::acceptFinite("WeldJoint", "referenceAngle", angle))
+        return;
     m_defaultReferenceAngle = false;
     if (m_referenceAngle == angle)
         return;
@@ -21,6 +24,8 @@ void Box2DWeldJoint::setReferenceAngle(float angle)
 
 void Box2DWeldJoint::setFrequencyHz(float frequency)
 {
+    if (!Box2DInput::acceptFinite("WeldJoint", "frequencyHz", frequency))
+        return;
     if (m_frequencyHz == frequency)
         return;
     m_frequencyHz = frequency;
@@ -30,6 +35,8 @@ void Box2DWeldJoint::setFrequencyHz(float frequency)
 
 void Box2DWeldJoint::setDampingRatio(float ratio)
 {
+    if (!Box2DInput::acceptFinite("WeldJoint", "dampingRatio", ratio))
+        return;
     if (m_dampingRatio == ratio)
         return;
     m_dampingRatio = ratio;

@@ -1,5 +1,6 @@
 #include "box2dwheeljoint.h"
 
+#include "box2dinput_p.h"
 #include "box2dspring_p.h"
 #include "box2dworld.h"
 
@@ -14,6 +15,8 @@ Box2DWheelJoint::Box2DWheelJoint(QObject *parent)
 
 void Box2DWheelJoint::setLocalAxisA(const QPointF &axis)
 {
+    if (!Box2DInput::acceptFinite("WheelJoint", "localAxisA", axis))
+        return;
     m_defaultLocalAxisA = false;
     if (samePoint(m_localAxisA, axis))
         return;
@@ -33,6 +36,8 @@ void Box2DWheelJoint::setEnableMotor(bool enable)
 
 void Box2DWheelJoint::setMaxMotorTorque(float torque)
 {
+    if (!Box2DInput::acceptFinite("WheelJoint", "maxMotorTorque", torque))
+        return;
     if (m_maxMotorTorque == torque)
         return;
     m_maxMotorTorque = torque;
@@ -43,6 +48,8 @@ void Box2DWheelJoint::setMaxMotorTorque(float torque)
 
 void Box2DWheelJoint::setMotorSpeed(float speed)
 {
+    if (!Box2DInput::acceptFinite("WheelJoint", "motorSpeed", speed))
+        return;
     if (m_motorSpeed == speed)
         return;
     m_motorSpeed = speed;
@@ -53,6 +60,8 @@ void Box2DWheelJoint::setMotorSpeed(float speed)
 
 void Box2DWheelJoint::setFrequencyHz(float frequency)
 {
+    if (!Box2DInput::acceptFinite("WheelJoint", "frequencyHz", frequency))
+        return;
     if (m_frequencyHz == frequency)
         return;
     m_frequencyHz = frequency;
@@ -62,6 +71,8 @@ void Box2DWheelJoint::setFrequencyHz(float frequency)
 
 void Box2DWheelJoint::setDampingRatio(float ratio)
 {
+    if (!Box2DInput::acceptFinite("WheelJoint", "dampingRatio", ratio))
+        return;
     if (m_dampingRatio == ratio)
         return;
     m_dampingRatio = ratio;

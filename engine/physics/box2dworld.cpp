@@ -2,6 +2,7 @@
 
 #include "box2dbody.h"
 #include "box2dfixture.h"
+#include "box2dinput_p.h"
 #include "box2djoint.h"
 #include "box2dprofile.h"
 #include "box2draycast.h"
@@ -178,6 +179,8 @@ void Box2DWorld::setRunning(bool running)
 
 void Box2DWorld::setTimeStep(float timeStep)
 {
+    if (!Box2DInput::acceptFinite("World", "timeStep", timeStep))
+        return;
     if (m_timeStep == timeStep)
         return;
     m_timeStep = timeStep;
@@ -209,6 +212,8 @@ QPointF Box2DWorld::gravity() const
 
 void Box2DWorld::setGravity(const QPointF &gravity)
 {
+    if (!Box2DInput::acceptFinite("World", "gravity", gravity))
+        return;
     const b2Vec2 value = toBox2DDirection(gravity);
     if (m_world.GetGravity() == value)
         return;
@@ -231,6 +236,8 @@ void Box2DWorld::setAutoClearForces(bool autoClearForces)
 
 void Box2DWorld::setPixelsPerMeter(float pixelsPerMeter)
 {
+    if (!Box2DInput::acceptFinite("World", "pixelsPerMeter", pixelsPerMeter))
+        return;
     if (pixelsPerMeter <= 0.0f) {
         qWarning("World: pixelsPerMeter must be > 0.0f");
         return;
@@ -255,6 +262,8 @@ void Box2DWorld::setEnableContactEvents(bool enable)
 
 void Box2DWorld::step(float dt)
 {
+    if (!Box2DInput::acceptFinite("World", "step", dt))
+        return;
     for (b2Body *body = m_world.GetBodyList(); body; body = body->GetNext()) {
         Box2DBody *box2dBody = Box2DBody::fromBody(body);
         if (box2dBody && box2dBody->isActive() && box2dBody->transformDirty())
@@ -340,12 +349,18 @@ void Box2DWorld::clearForces()
 
 void Box2DWorld::rayCast(Box2DRayCast *rayCast, const QPointF &point1, const QPointF &point2)
 {
-    if (!rayCast)
+    if (!rayCast || !Box2DInput::acceptFinite("World", "rayCast", point1)
+        || !Box2DInput::acceptFinite("World", "rayCast", point2)) {
         return;
+    }
     b2RayCastInput input;
     input.p1 = toMeters(point1);
     input.p2 = toMeters(point2);
     input.maxFraction = rayCast->maxFraction();
+    // Box2D (in a debug build) stops the process on a ray without length;
+    // such a ray hits nothing.
+    if (input.p1 == input.p2 || !Box2DInput::isFinite(input.p1) || !Box2DInput::isFinite(input.p2))
+        return;
     const b2BroadPhase &broadPhase = m_world.GetContactManager().m_broadPhase;
     RayCastWalker walker(broadPhase, rayCast);
     broadPhase.RayCast(&walker, input);
@@ -354,6 +369,9 @@ void Box2DWorld::rayCast(Box2DRayCast *rayCast, const QPointF &point1, const QPo
 Box2DBody *Box2DWorld::bodyAt(const QPointF &point)
 {
     const b2Vec2 p = toMeters(point);
+    // Box2D's point tests take a point of no place for one inside.
+    if (!Box2DInput::isFinite(p))
+        return nullptr;
     for (b2Body *body = m_world.GetBodyList(); body; body = body->GetNext()) {
         if (!body->IsEnabled() || !Box2DBody::fromBody(body))
             continue;

@@ -1,6 +1,7 @@
 #include "box2dcontact.h"
 
 #include "box2dfixture.h"
+#include "box2dinput_p.h"
 
 #include <box2d/box2d.h>
 
@@ -47,6 +48,8 @@ double Box2DContact::friction() const
 
 void Box2DContact::setFriction(double friction)
 {
+    if (!Box2DInput::acceptFinite("Contact", "friction", friction))
+        return;
     if (m_contact)
         m_contact->SetFriction(float(friction));
 }
@@ -58,6 +61,8 @@ double Box2DContact::restitution() const
 
 void Box2DContact::setRestitution(double restitution)
 {
+    if (!Box2DInput::acceptFinite("Contact", "restitution", restitution))
+        return;
     if (m_contact)
         m_contact->SetRestitution(float(restitution));
 }
@@ -69,6 +74,8 @@ double Box2DContact::tangentSpeed() const
 
 void Box2DContact::setTangentSpeed(double speed)
 {
+    if (!Box2DInput::acceptFinite("Contact", "tangentSpeed", speed))
+        return;
     if (m_contact)
         m_contact->SetTangentSpeed(float(speed));
 }

@@ -152,6 +152,13 @@ void tst_Box2DBadInput::refusedAndKept_data()
         << scene() << QByteArray("ray") << QByteArray("maxFraction") << QVariant(notANumber) << QVariant(1.0)
         << QByteArray("world.rayCast(ray, Qt.point(-100, 150), Qt.point(100, 250))") << unchecked
         << QStringList{"RayCast: maxFraction must be a finite number, not nan"};
+    // Once, from the first handler call.
+    QTest::newRow("contact friction NaN in preSolve")
+        << scene(crateBox, groundBox,
+                 "Connections { target: world; property bool written: false\n"
+                 "    function onPreSolve(contact) { if (!written) { written = true; contact.friction = NaN } } }")
+        << none << none << unchecked << unchecked << none << unchecked
+        << QStringList{"Contact: friction must be a finite number, not nan"};
     QTest::newRow("bodyAt NaN")
         << scene() << none << none << unchecked << unchecked
         << QByteArray("world.bodyAt(Qt.point(NaN, NaN)) === null") << QVariant(true) << QStringList();

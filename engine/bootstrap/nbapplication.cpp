@@ -7,6 +7,7 @@
 #include "nimbofileutils.h"
 #include "nimboscheduler.h"
 #include "nimbourlinterceptor.h"
+#include "particleitem.h"
 #include "system.h"
 
 #include <QCoreApplication>
@@ -116,6 +117,7 @@ void NBApplication::initialize(QQmlEngine *engine, const char *uri)
     registerService<System>(uri, "System");
     registerService<NativeUtils>(uri, "NativeUtils");
     registerService<NimboScheduler>(uri, "NimboScheduler");
+    qmlRegisterType<ParticleItem>(uri, 2, 0, "ParticleNimboBase");
 
     // 5. The physics types.
     Box2DPlugin().registerTypes(uri);

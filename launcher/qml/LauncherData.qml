@@ -22,7 +22,8 @@ Item {
         "joints": positionOf(jointExamples),
         "tasklist": positionOf(taskList),
         "rockblaster": positionOf(rockBlaster),
-        "entities": positionOf(entityExamples)
+        "entities": positionOf(entityExamples),
+        "particles": positionOf(particleExamples)
     })
 
     // A new demo or example group is an entry below, named in its category's
@@ -30,7 +31,7 @@ Item {
     property var homeData: [homeEntry]
     property var demoData: [rainCatcher, brickBreaker, rockBlaster]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
-                               entityExamples]
+                               entityExamples, particleExamples]
     property var appdemosData: [taskList]
     property var appExampleData: [themeExamples]
 
@@ -272,6 +273,29 @@ Item {
                                + "<i>JoystickControllerHUD</i>; both give axes from -1 to 1 that push its body. A menu of "
                                + "<i>StyledButton</i>s resets it and switches the joystick and the flat style.</p>",
                 "imageSource": imagePath + "inputcontrollers.png"
+            }
+        ]
+    })
+    readonly property var particleExamples: ({
+        "type": "example",
+        "title": "Particles",
+        "image": imagePath + "particlegallery.png",
+        "mainDirectory": exampleAndDemoPath + "examples/Particles/",
+        "xmainQmlFile": "Main.qml",
+        "docLink": "particles.html",
+        "content": "<p>Fire, smoke, rain and sparks are <i>ParticleNimbo</i> effects: an emitter described by the particle-designer "
+                   + "values (emission, lifespan, gravity or radius mode, colours, sizes and spin, each with a variance), written in "
+                   + "QML or loaded from a definition file. The game window's <i>settings.particlesEnabled</i> switches them all off.</p>",
+        "examples": [
+            {
+                "title": "Particle Gallery",
+                "mainDirectory": exampleAndDemoPath + "examples/Particles/ParticleGallery/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "particles.html#gallery",
+                "description": "<p>A campfire, a smoking chimney and a rain cloud, each a <i>ParticleNimbo</i> whose <i>fileName</i> "
+                               + "names a JSON definition with its texture beside it. The button flips <i>settings.particlesEnabled</i>: "
+                               + "the emitters stop and the living particles finish their lives.</p>",
+                "imageSource": imagePath + "particlegallery.png"
             }
         ]
     })

@@ -1,4 +1,7 @@
+#include "messagelog.h"
+#include "particleitem.h"
 #include "testengine.h"
+#include "windowitems.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -17,6 +20,7 @@ private slots:
     void scaleModes();
     void densityUnits();
     void settingsSurviveARestart();
+    void particleGallery();
 
 private:
     QQuickWindow *start(const QString &name);
@@ -146,3 +150,40 @@ void tst_Samples::settingsSurviveARestart()
 QTEST_MAIN(tst_Samples)
 
 #include "tst_samples.moc"
+
+void tst_Samples::particleGallery()
+{
+    MessageLog log;
+    QQuickWindow *window = start("Particles/ParticleGallery");
+    QVERIFY(window);
+    const QStringList effects{"fire", "smoke", "rain"};
+    const QList<qreal> maxParticles{160, 60, 220};
+    for (int i = 0; i < effects.size(); ++i) {
+        auto *effect = findNamed<ParticleItem>(window, qPrintable(effects.at(i)));
+        QVERIFY(effect);
+        QCOMPARE(effect->maxParticles(), maxParticles.at(i));
+        QVERIFY(QFile::exists(effect->textureFileName().toLocalFile()));
+        QVERIFY(effect->isRunning());
+    }
+    // The flames rise above the logs at (140, 470).
+    QTRY_VERIFY(QColor(picture().pixel(inWindow({140, 440}))).red() > 200);
+
+    QObject *settings = window->property("settings").value<QObject *>();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      centreInWindow(findItem(window->contentItem(), QStringLiteral("particlesSwitch"))));
+    QVERIFY(!settings->property("particlesEnabled").toBool());
+    for (const QString &name : effects) {
+        auto *effect = findNamed<ParticleItem>(window, qPrintable(name));
+        QVERIFY(!findNamed<QObject>(effect, "mainEmitter")->property("enabled").toBool());
+    }
+    // Once the last flames have lived their lives, the logs alone are left.
+    QTRY_VERIFY(QColor(picture().pixel(inWindow({140, 440}))).red() < 100);
+
+    // The test engine has no project configuration; that warning is not the sample's.
+    QStringList warnings;
+    for (const QString &message : log.warnings()) {
+        if (!message.contains(QLatin1String("config.json")))
+            warnings.append(message);
+    }
+    QCOMPARE(warnings, QStringList());
+}

@@ -296,6 +296,18 @@ Item {
                                + "names a JSON definition with its texture beside it. The button flips <i>settings.particlesEnabled</i>: "
                                + "the emitters stop and the living particles finish their lives.</p>",
                 "imageSource": imagePath + "particlegallery.png"
+            },
+            {
+                "title": "Moving Emitter",
+                "mainDirectory": exampleAndDemoPath + "examples/Particles/MovingEmitter/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "particles.html#moving-emitter",
+                "description": "<p>Two balls bounce in a <i>PhysicsWorld</i>, each with a tail. The orange tail's <i>positionType</i> "
+                               + "is <i>Free</i>: its particles stay where they were born and draw the path. The blue one is "
+                               + "<i>Relative</i> and travels with its ball. <i>Burst</i> starts an effect with a <i>duration</i>; "
+                               + "<i>stop()</i> lets living particles finish, <i>stopLivingParticles()</i> removes them at once; "
+                               + "<i>Export</i> writes the orange tail with <i>saveAsPList</i> for other particle tools.</p>",
+                "imageSource": imagePath + "movingemitter.png"
             }
         ]
     })

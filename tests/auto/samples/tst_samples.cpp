@@ -21,6 +21,7 @@ private slots:
     void densityUnits();
     void settingsSurviveARestart();
     void particleGallery();
+    void movingEmitter();
 
 private:
     QQuickWindow *start(const QString &name);
@@ -151,6 +152,18 @@ QTEST_MAIN(tst_Samples)
 
 #include "tst_samples.moc"
 
+// What a sample logged; the test engine has no project configuration, and
+// that warning is not the sample's.
+static QStringList sampleWarnings(const MessageLog &log)
+{
+    QStringList warnings;
+    for (const QString &message : log.warnings()) {
+        if (!message.contains(QLatin1String("config.json")))
+            warnings.append(message);
+    }
+    return warnings;
+}
+
 void tst_Samples::particleGallery()
 {
     MessageLog log;
@@ -179,11 +192,50 @@ void tst_Samples::particleGallery()
     // Once the last flames have lived their lives, the logs alone are left.
     QTRY_VERIFY(QColor(picture().pixel(inWindow({140, 440}))).red() < 100);
 
-    // The test engine has no project configuration; that warning is not the sample's.
-    QStringList warnings;
-    for (const QString &message : log.warnings()) {
-        if (!message.contains(QLatin1String("config.json")))
-            warnings.append(message);
-    }
-    QCOMPARE(warnings, QStringList());
+    // Back on: the running effects emit again (and the next start finds them on).
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      centreInWindow(findItem(window->contentItem(), QStringLiteral("particlesSwitch"))));
+    QVERIFY(settings->property("particlesEnabled").toBool());
+    QVERIFY(findNamed<QObject>(findNamed<QObject>(window, "fire"), "mainEmitter")->property("enabled").toBool());
+
+    QCOMPARE(sampleWarnings(log), QStringList());
+}
+
+void tst_Samples::movingEmitter()
+{
+    MessageLog log;
+    QQuickWindow *window = start("Particles/MovingEmitter");
+    QVERIFY(window);
+    m_nimbo->startGameLoop();
+    auto *freeComet = findNamed<QQuickItem>(window, "freeComet");
+    auto *freeTail = freeComet->findChild<ParticleItem *>();
+    auto *relativeTail = findNamed<QQuickItem>(window, "relativeComet")->findChild<ParticleItem *>();
+    QVERIFY(freeTail && relativeTail);
+
+    // The world moves the ball; the Free tail's particle system stays put.
+    const QPointF start = freeComet->position();
+    QTRY_VERIFY(QLineF(freeComet->position(), start).length() > 50);
+    QQuickItem *freeSystem = findNamed<QQuickItem>(freeTail, "newParticleSystem");
+    QCOMPARE(freeSystem->position(), -freeComet->position());
+    QCOMPARE(findNamed<QQuickItem>(relativeTail, "newParticleSystem")->position(), QPointF());
+
+    // A burst of half a second.
+    auto *burst = findNamed<ParticleItem>(window, "burst");
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      centreInWindow(findItem(window->contentItem(), QStringLiteral("burstButton"))));
+    QVERIFY(burst->isRunning());
+    QTRY_VERIFY(!burst->isRunning());
+
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      centreInWindow(findItem(window->contentItem(), QStringLiteral("stopLivingButton"))));
+    QVERIFY(!freeTail->isRunning() && !relativeTail->isRunning());
+
+    // The export writes a property list to the game's storage.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      centreInWindow(findItem(window->contentItem(), QStringLiteral("exportButton"))));
+    QFile exported(QUrl(window->property("exportedFile").toString()).toLocalFile());
+    QVERIFY2(exported.open(QIODevice::ReadOnly), qPrintable(exported.fileName()));
+    QVERIFY(exported.readAll().contains("<key>maxParticles</key>\n<real>120</real>"));
+
+    QCOMPARE(sampleWarnings(log), QStringList());
 }

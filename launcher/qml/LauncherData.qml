@@ -308,6 +308,17 @@ Item {
                                + "<i>stop()</i> lets living particles finish, <i>stopLivingParticles()</i> removes them at once; "
                                + "<i>Export</i> writes the orange tail with <i>saveAsPList</i> for other particle tools.</p>",
                 "imageSource": imagePath + "movingemitter.png"
+            },
+            {
+                "title": "Radius Mode",
+                "mainDirectory": exampleAndDemoPath + "examples/Particles/RadiusMode/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "particles.html#radius-mode",
+                "description": "<p>With <i>emitterType</i> <i>Radius</i> particles circle their emitter: each goes from "
+                               + "<i>minRadius</i> to <i>maxRadius</i> while it turns <i>rotatePerSecond</i> degrees a second. "
+                               + "Equal radii make an orbit, a shrinking radius a swirl and a growing one a spiral; the slider "
+                               + "changes the swirl's turning speed as it runs.</p>",
+                "imageSource": imagePath + "radiusmode.png"
             }
         ]
     })

@@ -22,6 +22,7 @@ private slots:
     void settingsSurviveARestart();
     void particleGallery();
     void movingEmitter();
+    void radiusMode();
 
 private:
     QQuickWindow *start(const QString &name);
@@ -237,5 +238,29 @@ void tst_Samples::movingEmitter()
     QVERIFY2(exported.open(QIODevice::ReadOnly), qPrintable(exported.fileName()));
     QVERIFY(exported.readAll().contains("<key>maxParticles</key>\n<real>120</real>"));
 
+    QCOMPARE(sampleWarnings(log), QStringList());
+}
+
+void tst_Samples::radiusMode()
+{
+    MessageLog log;
+    QQuickWindow *window = start("Particles/RadiusMode");
+    QVERIFY(window);
+    auto *orbit = findNamed<ParticleItem>(window, "orbit");
+    QVERIFY(orbit);
+    QVERIFY(!findNamed<QObject>(orbit, "gravityAffector")->property("enabled").toBool());
+    // The orbit is a ring of radius 90 around (150, 260): lit on the ring, dark inside.
+    const auto litOnRing = [&] {
+        const QImage image = picture();
+        int lit = 0;
+        for (int degrees = 0; degrees < 360; degrees += 5) {
+            const qreal angle = qDegreesToRadians(qreal(degrees));
+            const QColor pixel = image.pixelColor(inWindow({150 + 90 * qCos(angle), 260 + 90 * qSin(angle)}));
+            lit += pixel.blue() > 60 ? 1 : 0;
+        }
+        return lit;
+    };
+    QTRY_VERIFY(litOnRing() > 12);
+    QVERIFY(picture().pixelColor(inWindow({150, 260})).blue() < 40);
     QCOMPARE(sampleWarnings(log), QStringList());
 }

@@ -2,6 +2,7 @@
 
 #include "box2dplugin.h"
 #include "globalkeyforwarder.h"
+#include "itemeditor.h"
 #include "nativeutils.h"
 #include "nbstepdriver.h"
 #include "nimbofileutils.h"
@@ -117,6 +118,7 @@ void NBApplication::initialize(QQmlEngine *engine, const char *uri)
     registerService<System>(uri, "System");
     registerService<NativeUtils>(uri, "NativeUtils");
     registerService<NimboScheduler>(uri, "NimboScheduler");
+    qmlRegisterType<ItemEditor>(uri, 2, 0, "ItemEditorBase");
     qmlRegisterType<ParticleItem>(uri, 2, 0, "ParticleNimboBase");
 
     // 5. The physics types.

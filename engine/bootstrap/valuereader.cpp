@@ -1,5 +1,7 @@
 #include "valuereader.h"
 
+#include <QtNumeric>
+
 ValueReader::ValueReader(const QString &text)
     : m_text(text)
 {
@@ -11,7 +13,7 @@ QVariant ValueReader::read(bool *ok)
     QVariant value;
     if (!m_text.isNull()) {
         m_pos = 0;
-        value = readValue(success);
+        value = readValue(success, 0);
     }
     if (ok)
         *ok = success;
@@ -85,13 +87,28 @@ ValueReader::Token ValueReader::nextToken()
     return token;
 }
 
-QVariant ValueReader::readValue(bool &ok)
+// Each level of nesting is one level of recursion: a cap keeps a hostile
+// document from overflowing the stack.
+bool ValueReader::enterLevel(bool &ok, int depth)
+{
+    if (depth < maximumDepth)
+        return true;
+    qWarning("[System]- [WARNING]: value nested deeper than %d levels, text not read", maximumDepth);
+    ok = false;
+    return false;
+}
+
+QVariant ValueReader::readValue(bool &ok, int depth)
 {
     switch (peekToken()) {
     case ObjectOpen:
-        return readObject(ok);
+        if (!enterLevel(ok, depth))
+            return QVariant();
+        return readObject(ok, depth + 1);
     case ArrayOpen:
-        return readArray(ok);
+        if (!enterLevel(ok, depth))
+            return QVariant();
+        return readArray(ok, depth + 1);
     case StringToken:
         return readString(ok);
     case NumberToken:
@@ -111,7 +128,7 @@ QVariant ValueReader::readValue(bool &ok)
     }
 }
 
-QVariantMap ValueReader::readObject(bool &ok)
+QVariantMap ValueReader::readObject(bool &ok, int depth)
 {
     QVariantMap map;
     nextToken(); // the opening brace
@@ -136,14 +153,14 @@ QVariantMap ValueReader::readObject(bool &ok)
             ok = false;
             return QVariantMap();
         }
-        const QVariant value = readValue(ok);
+        const QVariant value = readValue(ok, depth);
         if (!ok)
             return QVariantMap();
         map.insert(key, value);
     }
 }
 
-QVariantList ValueReader::readArray(bool &ok)
+QVariantList ValueReader::readArray(bool &ok, int depth)
 {
     QVariantList list;
     nextToken(); // the opening bracket
@@ -161,7 +178,7 @@ QVariantList ValueReader::readArray(bool &ok)
             nextToken();
             return list;
         }
-        const QVariant value = readValue(ok);
+        const QVariant value = readValue(ok, depth);
         if (!ok)
             return QVariantList();
         list.append(value);
@@ -223,9 +240,16 @@ QVariant ValueReader::readNumber()
         ++m_pos;
     const QString run = m_text.mid(start, m_pos - start);
 
-    if (run.contains(QLatin1Char('.')))
-        return run.toDouble();
-    if (run.startsWith(QLatin1Char('-')))
-        return run.toLongLong();
-    return run.toULongLong();
+    // A run that does not convert, an overflowing one included, reads as 0.
+    bool converted = false;
+    if (run.contains(QLatin1Char('.'))) {
+        const double value = run.toDouble(&converted);
+        return converted && qIsFinite(value) ? value : 0.0;
+    }
+    if (run.startsWith(QLatin1Char('-'))) {
+        const qlonglong value = run.toLongLong(&converted);
+        return converted ? value : 0;
+    }
+    const qulonglong value = run.toULongLong(&converted);
+    return converted ? value : 0;
 }

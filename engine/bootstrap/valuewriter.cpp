@@ -66,9 +66,21 @@ void ValueWriter::appendEscapedString(const QString &text, QByteArray &out)
 void ValueWriter::appendDouble(double value, QByteArray &out)
 {
     const QByteArray text = QByteArray::number(value, 'g', 20);
-    out += text;
-    if (!text.contains('.') && !text.contains('e'))
+    if (text.contains('.')) {
+        out += text;
+        return;
+    }
+    // The reader takes a number without a point for an integer, so 1e+21
+    // goes out as 1.0e+21 and 3 as 3.0.
+    const int exponent = text.indexOf('e');
+    if (exponent < 0) {
+        out += text;
         out += ".0";
+        return;
+    }
+    out += text.left(exponent);
+    out += ".0";
+    out += text.mid(exponent);
 }
 
 QByteArray ValueWriter::relativeUrl(const QUrl &url) const

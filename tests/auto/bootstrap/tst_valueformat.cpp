@@ -56,7 +56,8 @@ void tst_ValueFormat::writesExactText_data()
     QTest::newRow("empty map") << QVariant(QVariantMap()) << "{  }";
     QTest::newRow("double 2") << QVariant(2.0) << "2.0";
     QTest::newRow("double 0.1") << QVariant(0.1) << "0.10000000000000000555";
-    QTest::newRow("double 1e21") << QVariant(1e21) << "1e+21";
+    QTest::newRow("double 1e21 keeps a point") << QVariant(1e21) << "1.0e+21";
+    QTest::newRow("double 5e-324") << QVariant(5e-324) << "4.9406564584124654418e-324";
     QTest::newRow("int 2") << QVariant(2) << "2";
     QTest::newRow("negative int") << QVariant(qlonglong(-7)) << "-7";
     QTest::newRow("unsigned") << QVariant(qulonglong(18446744073709551615ull)) << "18446744073709551615";
@@ -239,6 +240,9 @@ void tst_ValueFormat::badInputsLoseNothing_data()
         << QVariant(QVariantMap{{"s", withNul}, {"t", "tail"}}) << QString() << QString()
         << QVariantMap{{"s", withNul}, {"t", "tail"}};
     const QString halfPair = QStringLiteral("a") + QChar(0xd800) + QStringLiteral("b");
+    QTest::newRow("doubles written with an exponent")
+        << QVariant(QVariantMap{{"big", 1e21}, {"huge", 2e300}, {"tiny", -1e-300}}) << QString() << QString()
+        << QVariantMap{{"big", 1e21}, {"huge", 2e300}, {"tiny", -1e-300}};
     QTest::newRow("half of a surrogate pair")
         << QVariant(QVariantMap{{"s", halfPair}}) << QString() << QString() << QVariantMap{{"s", halfPair}};
 }

@@ -98,10 +98,19 @@ QUrl NimboFileUtils::getUrlByAddingSchemeToFilename(const QString &file)
         // A path: its percent signs are its own, not escapes, so the URL
         // decodes back to exactly this path.
         text.replace(QLatin1Char('%'), QLatin1String("%25"));
-        if (text.startsWith(QLatin1String(":/")))
+        if (text.startsWith(QLatin1String(":/"))) {
+            // "qrc://x" would make x a host: the second slash goes escaped.
+            if (text.startsWith(QLatin1String("://")))
+                text.replace(2, 1, QStringLiteral("%2F"));
             text.prepend(QStringLiteral("qrc"));
-        else if (text.startsWith(QLatin1Char('/')))
+        }
+        else if (text.startsWith(QLatin1Char('/'))) {
+            // "/c:x" is no drive: its colon goes escaped, or the URL would
+            // strip to "c:x".
+            if (startsWithDrive(text.mid(1)))
+                text.replace(2, 1, QStringLiteral("%3A"));
             text.prepend(QStringLiteral("file://")); // "/tmp/a" is "file:///tmp/a"
+        }
         else if (startsWithDrive(text))
             text.prepend(QStringLiteral("file:///"));
         else

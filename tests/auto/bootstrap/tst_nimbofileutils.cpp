@@ -146,12 +146,14 @@ void tst_NimboFileUtils::pathsSurviveTheirUrls_data()
     QTest::newRow("relative, colon after the first character") << "ab:c/d.json";
     QTest::newRow("relative") << "levels/one.json";
     QTest::newRow("digit and colon") << "/1:x/y.json";
+    QTest::newRow("absolute, letter and colon") << "/i:x/y.json";
     QTest::newRow("drive letter") << "C:/games/a.json";
     QTest::newRow("percent escapes of its own") << "/tmp/%7B%%41.json";
     QTest::newRow("query and fragment characters") << "/tmp/a b#c?d.json";
     QTest::newRow("backslash") << "/tmp/a\\b.json";
     QTest::newRow("non-ASCII") << "/tmp/grüß €.json";
     QTest::newRow("resource path") << ":/qml/{a}.qml";
+    QTest::newRow("resource path with a second slash") << "://:://";
 }
 
 // Whatever a path holds, the URL made of it strips back to the same path.

@@ -194,18 +194,33 @@ QString ValueReader::readString(bool &ok)
     }
     ++m_pos; // whatever stands here is taken as the opening quote
 
+    const QChar *text = m_text.constData();
+    const int size = m_text.size();
+    // Most strings hold no escape: taken whole, in one copy.
+    int end = m_pos;
+    while (end < size && text[end] != QLatin1Char('"') && text[end] != QLatin1Char('\\'))
+        ++end;
+    if (end < size && text[end] == QLatin1Char('"')) {
+        const QString result(text + m_pos, end - m_pos);
+        m_pos = end + 1;
+        return result;
+    }
+
     QString result;
-    while (!atEnd()) {
-        const QChar c = m_text.at(m_pos++);
+    result.reserve(end - m_pos + 16);
+    result.append(text + m_pos, end - m_pos);
+    m_pos = end;
+    while (m_pos < size) {
+        const QChar c = text[m_pos++];
         if (c == QLatin1Char('"'))
             return result;
         if (c != QLatin1Char('\\')) {
             result += c;
             continue;
         }
-        if (atEnd())
+        if (m_pos >= size)
             break;
-        const QChar escaped = m_text.at(m_pos++);
+        const QChar escaped = text[m_pos++];
         switch (escaped.unicode()) {
         case '"': case '\\': case '/': result += escaped; break;
         case 'b': result += QLatin1Char('\b'); break;
@@ -214,7 +229,7 @@ QString ValueReader::readString(bool &ok)
         case 'r': result += QLatin1Char('\r'); break;
         case 't': result += QLatin1Char('\t'); break;
         case 'u': {
-            if (m_text.size() - m_pos < 4) {
+            if (size - m_pos < 4) {
                 ok = false;
                 return QString();
             }
@@ -232,13 +247,27 @@ QString ValueReader::readString(bool &ok)
     return QString();
 }
 
+namespace {
+
+bool isNumberCharacter(QChar c)
+{
+    switch (c.unicode()) {
+    case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
+    case '+': case '-': case '.': case 'e': case 'E':
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 QVariant ValueReader::readNumber()
 {
-    static const QString numberCharacters = QStringLiteral("0123456789+-.eE");
     const int start = m_pos;
-    while (!atEnd() && numberCharacters.contains(m_text.at(m_pos)))
+    while (!atEnd() && isNumberCharacter(m_text.at(m_pos)))
         ++m_pos;
-    const QString run = m_text.mid(start, m_pos - start);
+    const QStringRef run = m_text.midRef(start, m_pos - start);
 
     // A run that does not convert, an overflowing one included, reads as 0.
     bool converted = false;

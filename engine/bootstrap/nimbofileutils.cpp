@@ -177,7 +177,8 @@ QString NimboFileUtils::storagePath(const QString &file)
         qWarning().noquote() << "[WARNING] Path leaves the documents folder, refused:" << file;
         return QString();
     }
-    return path;
+    // A trailing slash still names a folder.
+    return stripped.endsWith(QLatin1Char('/')) ? path + QLatin1Char('/') : path;
 }
 
 bool NimboFileUtils::writeFile(const QString &file, const QString &stringData)

@@ -479,6 +479,11 @@ void tst_NimboFileUtils::badInputsAreRefusedAndLoseNothing_data()
         QVERIFY(!NimboFileUtils::writeFile("a/../../escaped.json", QByteArray("x")));
         QVERIFY(!QFile::exists(documents + "../escaped.json"));
     });
+    QTest::newRow("write to a folder name") << BadInput([](const QString &documents, const QString &) {
+        QTest::ignoreMessage(QtWarningMsg, "[WARNING] File open for levels/did not work.");
+        QVERIFY(!NimboFileUtils::writeFile("levels/", QStringLiteral("x")));
+        QVERIFY(!QFileInfo(documents + "levels").isFile());
+    });
     QTest::newRow("read climbing out") << BadInput([=](const QString &documents, const QString &) {
         touch(documents + "../secret.txt", "secret");
         refused("../secret.txt");

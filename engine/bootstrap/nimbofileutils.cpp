@@ -32,6 +32,13 @@ bool hasTextFileExtension(const QString &name)
     return false;
 }
 
+// "C:" and the like: one letter and a colon, nothing longer.
+bool startsWithDrive(const QString &path)
+{
+    return path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).unicode() < 128
+        && path.at(0).isLetter();
+}
+
 QString withTrailingSlash(const QString &path)
 {
     return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
@@ -84,16 +91,30 @@ QUrl NimboFileUtils::getUrlByAddingSchemeToFilename(const QString &file)
     QString text = file;
     if (text.startsWith(QLatin1String("file::/"))) {
         text.replace(QStringLiteral("file:"), QStringLiteral("qrc"));
-    } else if (text.startsWith(QLatin1String(":/"))) {
-        text.prepend(QStringLiteral("qrc"));
     } else if (text.startsWith(QLatin1String("file:")) || text.startsWith(QLatin1String("qrc:"))
                || text.startsWith(QLatin1String("assets:"))) {
         // already a URL
-    } else if (text.startsWith(QLatin1Char('/'))) {
-        // An absolute Unix path keeps its own leading slash: "/tmp/a" is "file:///tmp/a".
-        text.prepend(QStringLiteral("file://"));
     } else {
-        text.prepend(QStringLiteral("file:///"));
+        // A path: its percent signs are its own, not escapes, so the URL
+        // decodes back to exactly this path.
+        text.replace(QLatin1Char('%'), QLatin1String("%25"));
+        if (text.startsWith(QLatin1String(":/"))) {
+            // "qrc://x" would make x a host: the second slash goes escaped.
+            if (text.startsWith(QLatin1String("://")))
+                text.replace(2, 1, QStringLiteral("%2F"));
+            text.prepend(QStringLiteral("qrc"));
+        }
+        else if (text.startsWith(QLatin1Char('/'))) {
+            // "/c:x" is no drive: its colon goes escaped, or the URL would
+            // strip to "c:x".
+            if (startsWithDrive(text.mid(1)))
+                text.replace(2, 1, QStringLiteral("%3A"));
+            text.prepend(QStringLiteral("file://")); // "/tmp/a" is "file:///tmp/a"
+        }
+        else if (startsWithDrive(text))
+            text.prepend(QStringLiteral("file:///"));
+        else
+            text.prepend(QStringLiteral("file:")); // stays relative
     }
     return QUrl(text, QUrl::TolerantMode);
 }
@@ -106,17 +127,24 @@ QString NimboFileUtils::stripSchemeFromUrl(const QUrl &filepath)
 QString NimboFileUtils::stripSchemeFromUrl(const QString &urlString)
 {
     QString text = urlString;
-    if (text.startsWith(QLatin1String("qrc")))
-        text.remove(QStringLiteral("qrc"));
-    if (text.startsWith(QLatin1String("file:///"))) {
-        // On Unix the third slash is the root of the absolute path and stays.
-        const bool unixAbsolute = !(text.size() > 9 && text.at(9) == QLatin1Char(':'));
-        text.remove(QStringLiteral("file:///"));
-        if (unixAbsolute)
-            text.prepend(QLatin1Char('/'));
+    bool wasUrl = false;
+    if (text.startsWith(QLatin1String("qrc"))) {
+        text.remove(0, 3);
+        wasUrl = true;
     }
-    if (text.startsWith(QLatin1String("file:")))
-        text.remove(QStringLiteral("file:"));
+    if (text.startsWith(QLatin1String("file:///"))) {
+        text.remove(0, 8);
+        // On Unix the third slash is the root of the absolute path and stays.
+        if (!startsWithDrive(text))
+            text.prepend(QLatin1Char('/'));
+        wasUrl = true;
+    } else if (text.startsWith(QLatin1String("file:"))) {
+        text.remove(0, 5);
+        wasUrl = true;
+    }
+    // What the URL escaped ("{", "|", quotes...) is a plain character of the path.
+    if (wasUrl && text.contains(QLatin1Char('%')))
+        text = QUrl::fromPercentEncoding(text.toUtf8());
     return text;
 }
 
@@ -139,9 +167,18 @@ QString NimboFileUtils::getAbsolutePathFromUrlString(const QString &filepath)
 QString NimboFileUtils::storagePath(const QString &file)
 {
     const QString stripped = stripSchemeFromUrl(file);
-    if (QFileInfo(stripped).isRelative())
-        return defaultWritablePath() + file;
-    return stripped;
+    if (!QFileInfo(stripped).isRelative())
+        return stripped;
+    // A relative name stays below the documents folder: "..", wherever it
+    // stands, may not take it out.
+    const QString documents = defaultWritablePath();
+    const QString path = QDir::cleanPath(documents + stripped);
+    if (!path.startsWith(documents)) {
+        qWarning().noquote() << "[WARNING] Path leaves the documents folder, refused:" << file;
+        return QString();
+    }
+    // A trailing slash still names a folder.
+    return stripped.endsWith(QLatin1Char('/')) ? path + QLatin1Char('/') : path;
 }
 
 bool NimboFileUtils::writeFile(const QString &file, const QString &stringData)
@@ -157,6 +194,8 @@ bool NimboFileUtils::writeFile(const QString &file, const QByteArray &byteData)
     }
 
     const QString path = storagePath(file);
+    if (path.isEmpty())
+        return false;
     const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')));
     if (!folder.isEmpty() && !QDir().mkpath(folder))
         qWarning().noquote() << "[WARNING] Could not create directory for writing file:" << folder;
@@ -185,10 +224,15 @@ QString NimboFileUtils::readFile(const QString &file)
     if (!QFileInfo::exists(path))
         path = storagePath(file);
 
+    // Only a regular file has an end: a FIFO blocks, a device never stops.
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return QString();
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Text))
         return QString();
-    return QString::fromUtf8(in.readAll());
+    // By size: a NUL inside the text is part of it, not its end.
+    const QByteArray bytes = in.readAll();
+    return QString::fromUtf8(bytes.constData(), bytes.size());
 }
 
 QStringList NimboFileUtils::listFiles(const QUrl &path, const QStringList &nameFilter)
@@ -283,9 +327,15 @@ bool NimboFileUtils::removeDir(const QString &dirName)
     }
 
     const QString path = storagePath(dirName);
-    QDir dir(path);
-    if (!QFileInfo::exists(path))
+    if (path.isEmpty())
+        return false;
+    // A link goes as a link: what it points to is not this folder's to remove.
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QFile::remove(path);
+    if (!info.exists())
         return true;
+    QDir dir(path);
 
     const QFileInfoList entries = dir.entryInfoList(
         QDir::NoDotAndDotDot | QDir::System | QDir::Hidden | QDir::AllDirs | QDir::Files,

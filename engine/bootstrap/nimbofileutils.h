@@ -15,7 +15,8 @@ class NimboFileUtils : public QObject
     Q_PROPERTY(QString applicationDirPath READ applicationDirPath CONSTANT)
 
 public:
-    enum StorageLocation {
+    // A fixed underlying type: QML may pass any int, and every int is a value.
+    enum StorageLocation : int {
         HomeLocation = 0,
         DocumentsLocation = 1,
         DataLocation = 2,

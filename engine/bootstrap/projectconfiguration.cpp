@@ -9,21 +9,21 @@ QVariantMap s_table;
 
 QVariant ProjectConfiguration::value(const QString &key)
 {
-    if (s_table.isEmpty())
-        load(s_table);
+    if (s_table.isEmpty()) {
+        s_table = read(NimboFileUtils::findFileOrDirectoryIncludingResources(
+            QStringLiteral("qml/config.json")));
+    }
     // Entering absent keys keeps the table non-empty, so the file is read at
     // most once whatever it held.
     return s_table[key];
 }
 
-void ProjectConfiguration::load(QVariantMap &table)
+QVariantMap ProjectConfiguration::read(const QString &path)
 {
-    const QString path = NimboFileUtils::findFileOrDirectoryIncludingResources(
-        QStringLiteral("qml/config.json"));
     const QString text = path.isEmpty() ? QString() : NimboFileUtils::readFile(path);
     if (text.isEmpty()) {
         qWarning("WARNING: cant find config.json file");
-        return;
+        return QVariantMap();
     }
-    table = System::parse(text);
+    return System::parse(text);
 }

@@ -12,8 +12,9 @@ public:
     // name: dots and slashes have no special meaning.
     static QVariant value(const QString &key);
 
-private:
-    static void load(QVariantMap &table);
+    // The members of the configuration file at `path`; empty, with a warning,
+    // when the file is missing, unreadable or empty.
+    static QVariantMap read(const QString &path);
 };
 
 #endif // PROJECTCONFIGURATION_H

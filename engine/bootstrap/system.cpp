@@ -179,7 +179,7 @@ QString System::stringifyWithBasePath(const QVariant &data, const QStringList &i
             qWarning().noquote() << "[WARNING]: serializeData can't load " + value.toString();
             return QString();
         }
-        return QString::fromUtf8(out);
+        return QString::fromUtf8(out.constData(), out.size());
     }
 
     const QVariantMap map = value.toMap();
@@ -198,7 +198,8 @@ QString System::stringifyWithBasePath(const QVariant &data, const QStringList &i
             qWarning().noquote() << "[WARNING]: serializeData can't load " + member.toString();
     }
     out += " }";
-    return QString::fromUtf8(out);
+    // By size: a NUL inside a string is part of the text, not its end.
+    return QString::fromUtf8(out.constData(), out.size());
 }
 
 QString System::stringifyObject(QObject *data, const QStringList &includedProperties)

@@ -1,5 +1,7 @@
 #include "valuereader.h"
 
+#include <QtNumeric>
+
 ValueReader::ValueReader(const QString &text)
     : m_text(text)
 {
@@ -11,7 +13,7 @@ QVariant ValueReader::read(bool *ok)
     QVariant value;
     if (!m_text.isNull()) {
         m_pos = 0;
-        value = readValue(success);
+        value = readValue(success, 0);
     }
     if (ok)
         *ok = success;
@@ -85,13 +87,28 @@ ValueReader::Token ValueReader::nextToken()
     return token;
 }
 
-QVariant ValueReader::readValue(bool &ok)
+// Each level of nesting is one level of recursion: a cap keeps a hostile
+// document from overflowing the stack.
+bool ValueReader::enterLevel(bool &ok, int depth)
+{
+    if (depth < maximumDepth)
+        return true;
+    qWarning("[System]- [WARNING]: value nested deeper than %d levels, text not read", maximumDepth);
+    ok = false;
+    return false;
+}
+
+QVariant ValueReader::readValue(bool &ok, int depth)
 {
     switch (peekToken()) {
     case ObjectOpen:
-        return readObject(ok);
+        if (!enterLevel(ok, depth))
+            return QVariant();
+        return readObject(ok, depth + 1);
     case ArrayOpen:
-        return readArray(ok);
+        if (!enterLevel(ok, depth))
+            return QVariant();
+        return readArray(ok, depth + 1);
     case StringToken:
         return readString(ok);
     case NumberToken:
@@ -111,7 +128,7 @@ QVariant ValueReader::readValue(bool &ok)
     }
 }
 
-QVariantMap ValueReader::readObject(bool &ok)
+QVariantMap ValueReader::readObject(bool &ok, int depth)
 {
     QVariantMap map;
     nextToken(); // the opening brace
@@ -136,14 +153,14 @@ QVariantMap ValueReader::readObject(bool &ok)
             ok = false;
             return QVariantMap();
         }
-        const QVariant value = readValue(ok);
+        const QVariant value = readValue(ok, depth);
         if (!ok)
             return QVariantMap();
         map.insert(key, value);
     }
 }
 
-QVariantList ValueReader::readArray(bool &ok)
+QVariantList ValueReader::readArray(bool &ok, int depth)
 {
     QVariantList list;
     nextToken(); // the opening bracket
@@ -161,7 +178,7 @@ QVariantList ValueReader::readArray(bool &ok)
             nextToken();
             return list;
         }
-        const QVariant value = readValue(ok);
+        const QVariant value = readValue(ok, depth);
         if (!ok)
             return QVariantList();
         list.append(value);
@@ -177,18 +194,33 @@ QString ValueReader::readString(bool &ok)
     }
     ++m_pos; // whatever stands here is taken as the opening quote
 
+    const QChar *text = m_text.constData();
+    const int size = m_text.size();
+    // Most strings hold no escape: taken whole, in one copy.
+    int end = m_pos;
+    while (end < size && text[end] != QLatin1Char('"') && text[end] != QLatin1Char('\\'))
+        ++end;
+    if (end < size && text[end] == QLatin1Char('"')) {
+        const QString result(text + m_pos, end - m_pos);
+        m_pos = end + 1;
+        return result;
+    }
+
     QString result;
-    while (!atEnd()) {
-        const QChar c = m_text.at(m_pos++);
+    result.reserve(end - m_pos + 16);
+    result.append(text + m_pos, end - m_pos);
+    m_pos = end;
+    while (m_pos < size) {
+        const QChar c = text[m_pos++];
         if (c == QLatin1Char('"'))
             return result;
         if (c != QLatin1Char('\\')) {
             result += c;
             continue;
         }
-        if (atEnd())
+        if (m_pos >= size)
             break;
-        const QChar escaped = m_text.at(m_pos++);
+        const QChar escaped = text[m_pos++];
         switch (escaped.unicode()) {
         case '"': case '\\': case '/': result += escaped; break;
         case 'b': result += QLatin1Char('\b'); break;
@@ -197,7 +229,7 @@ QString ValueReader::readString(bool &ok)
         case 'r': result += QLatin1Char('\r'); break;
         case 't': result += QLatin1Char('\t'); break;
         case 'u': {
-            if (m_text.size() - m_pos < 4) {
+            if (size - m_pos < 4) {
                 ok = false;
                 return QString();
             }
@@ -215,17 +247,38 @@ QString ValueReader::readString(bool &ok)
     return QString();
 }
 
+namespace {
+
+bool isNumberCharacter(QChar c)
+{
+    switch (c.unicode()) {
+    case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
+    case '+': case '-': case '.': case 'e': case 'E':
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 QVariant ValueReader::readNumber()
 {
-    static const QString numberCharacters = QStringLiteral("0123456789+-.eE");
     const int start = m_pos;
-    while (!atEnd() && numberCharacters.contains(m_text.at(m_pos)))
+    while (!atEnd() && isNumberCharacter(m_text.at(m_pos)))
         ++m_pos;
-    const QString run = m_text.mid(start, m_pos - start);
+    const QStringRef run = m_text.midRef(start, m_pos - start);
 
-    if (run.contains(QLatin1Char('.')))
-        return run.toDouble();
-    if (run.startsWith(QLatin1Char('-')))
-        return run.toLongLong();
-    return run.toULongLong();
+    // A run that does not convert, an overflowing one included, reads as 0.
+    bool converted = false;
+    if (run.contains(QLatin1Char('.'))) {
+        const double value = run.toDouble(&converted);
+        return converted && qIsFinite(value) ? value : 0.0;
+    }
+    if (run.startsWith(QLatin1Char('-'))) {
+        const qlonglong value = run.toLongLong(&converted);
+        return converted ? value : 0;
+    }
+    const qulonglong value = run.toULongLong(&converted);
+    return converted ? value : 0;
 }

@@ -6,7 +6,8 @@
 
 // Reads the engine's text format: JSON, lenient about commas (optional,
 // repeated and trailing ones are accepted). Numbers with a point read as
-// doubles, others as 64-bit integers.
+// doubles, others as 64-bit integers; a number that does not fit reads as 0.
+// Objects and arrays nest at most `maximumDepth` levels deep.
 class ValueReader
 {
 public:
@@ -14,6 +15,8 @@ public:
 
     // The first complete value of the text; false in `ok` when it is malformed.
     QVariant read(bool *ok);
+
+    static constexpr int maximumDepth = 512;
 
 private:
     enum Token {
@@ -34,9 +37,10 @@ private:
     void skipWhitespace();
     Token peekToken();
     Token nextToken();
-    QVariant readValue(bool &ok);
-    QVariantMap readObject(bool &ok);
-    QVariantList readArray(bool &ok);
+    QVariant readValue(bool &ok, int depth);
+    QVariantMap readObject(bool &ok, int depth);
+    QVariantList readArray(bool &ok, int depth);
+    bool enterLevel(bool &ok, int depth);
     QString readString(bool &ok);
     QVariant readNumber();
     bool atEnd() const { return m_pos >= m_text.size(); }

@@ -2,41 +2,85 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QStringList>
 #include <QUrl>
+#include <QtNumeric>
 
 ValueWriter::ValueWriter(const QString &basePath)
     : m_basePath(basePath)
 {
 }
 
-QByteArray ValueWriter::escapedString(const QString &text)
+namespace {
+
+void appendUtf8(uint code, QByteArray &out)
 {
-    const QByteArray bytes = text.toUtf8();
-    QByteArray out;
-    out.reserve(bytes.size() + 2);
+    if (code < 0x800) {
+        out += char(0xc0 | (code >> 6));
+    } else if (code < 0x10000) {
+        out += char(0xe0 | (code >> 12));
+        out += char(0x80 | ((code >> 6) & 0x3f));
+    } else {
+        out += char(0xf0 | (code >> 18));
+        out += char(0x80 | ((code >> 12) & 0x3f));
+        out += char(0x80 | ((code >> 6) & 0x3f));
+    }
+    out += char(0x80 | (code & 0x3f));
+}
+
+} // namespace
+
+void ValueWriter::appendEscapedString(const QString &text, QByteArray &out)
+{
     out += '"';
-    for (const char c : bytes) {
+    const QChar *characters = text.constData();
+    const int size = text.size();
+    for (int i = 0; i < size; ++i) {
+        const ushort c = characters[i].unicode();
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '"': out += "\\\""; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default: out += c; break;
+        case '\\': out += "\\\\"; continue;
+        case '"': out += "\\\""; continue;
+        case '\b': out += "\\b"; continue;
+        case '\f': out += "\\f"; continue;
+        case '\n': out += "\\n"; continue;
+        case '\r': out += "\\r"; continue;
+        case '\t': out += "\\t"; continue;
+        default: break;
+        }
+        if (c < 0x80) {
+            out += char(c);
+        } else if (QChar::isHighSurrogate(c) && i + 1 < size
+                   && QChar::isLowSurrogate(characters[i + 1].unicode())) {
+            appendUtf8(QChar::surrogateToUcs4(c, characters[i + 1].unicode()), out);
+            ++i;
+        } else if (QChar::isSurrogate(c)) {
+            // Half of a pair has no UTF-8 form; its escape keeps it.
+            out += "\\u" + QByteArray::number(c, 16);
+        } else {
+            appendUtf8(c, out);
         }
     }
     out += '"';
-    return out;
 }
 
-QByteArray ValueWriter::formattedDouble(double value)
+void ValueWriter::appendDouble(double value, QByteArray &out)
 {
-    QByteArray text = QByteArray::number(value, 'g', 20);
-    if (!text.contains('.') && !text.contains('e'))
-        text += ".0";
-    return text;
+    const QByteArray text = QByteArray::number(value, 'g', 20);
+    if (text.contains('.')) {
+        out += text;
+        return;
+    }
+    // The reader takes a number without a point for an integer, so 1e+21
+    // goes out as 1.0e+21 and 3 as 3.0.
+    const int exponent = text.indexOf('e');
+    if (exponent < 0) {
+        out += text;
+        out += ".0";
+        return;
+    }
+    out += text.left(exponent);
+    out += ".0";
+    out += text.mid(exponent);
 }
 
 QByteArray ValueWriter::relativeUrl(const QUrl &url) const
@@ -56,11 +100,12 @@ QByteArray ValueWriter::relativeUrl(const QUrl &url) const
     return text.toUtf8();
 }
 
-bool ValueWriter::writeList(const QVariantList &list, QByteArray &out) const
+template <typename List>
+bool ValueWriter::writeList(const List &list, QByteArray &out) const
 {
     out += "[ ";
     bool first = true;
-    for (const QVariant &element : list) {
+    for (const auto &element : list) {
         if (!first)
             out += ", ";
         first = false;
@@ -71,10 +116,8 @@ bool ValueWriter::writeList(const QVariantList &list, QByteArray &out) const
     return true;
 }
 
-namespace {
-
 template <typename Map>
-bool writeMembers(const ValueWriter &writer, const Map &map, QByteArray &out)
+bool ValueWriter::writeMembers(const Map &map, QByteArray &out) const
 {
     out += "{ ";
     bool first = true;
@@ -82,16 +125,14 @@ bool writeMembers(const ValueWriter &writer, const Map &map, QByteArray &out)
         if (!first)
             out += ", ";
         first = false;
-        out += ValueWriter::escapedString(it.key());
+        appendEscapedString(it.key(), out);
         out += " : ";
-        if (!writer.write(it.value(), out))
+        if (!write(it.value(), out))
             return false;
     }
     out += " }";
     return true;
 }
-
-} // namespace
 
 bool ValueWriter::write(const QVariant &value, QByteArray &out) const
 {
@@ -103,20 +144,27 @@ bool ValueWriter::write(const QVariant &value, QByteArray &out) const
 
     switch (static_cast<int>(value.type())) {
     case QMetaType::QVariantList:
-        return writeList(value.toList(), out);
+        return writeList(*static_cast<const QVariantList *>(value.constData()), out);
     case QMetaType::QStringList:
-        return writeList(value.toList(), out);
+        return writeList(*static_cast<const QStringList *>(value.constData()), out);
     case QMetaType::QVariantHash:
-        return writeMembers(*this, value.toHash(), out);
+        return writeMembers(*static_cast<const QVariantHash *>(value.constData()), out);
     case QMetaType::QVariantMap:
-        return writeMembers(*this, value.toMap(), out);
+        return writeMembers(*static_cast<const QVariantMap *>(value.constData()), out);
     case QMetaType::QString:
+        appendEscapedString(*static_cast<const QString *>(value.constData()), out);
+        return true;
     case QMetaType::QByteArray:
-        out += escapedString(value.toString());
+        appendEscapedString(value.toString(), out);
         return true;
-    case QMetaType::Double:
-        out += formattedDouble(value.toDouble());
+    case QMetaType::Double: {
+        const double number = *static_cast<const double *>(value.constData());
+        if (qIsFinite(number))
+            appendDouble(number, out);
+        else
+            out += "null";
         return true;
+    }
     case QMetaType::Bool:
         out += value.toBool() ? "true" : "false";
         return true;
@@ -125,7 +173,11 @@ bool ValueWriter::write(const QVariant &value, QByteArray &out) const
         return true;
     case QMetaType::QPointF: {
         const QPointF point = value.toPointF();
-        out += '"' + formattedDouble(point.x()) + ", " + formattedDouble(point.y()) + '"';
+        out += '"';
+        appendDouble(point.x(), out);
+        out += ", ";
+        appendDouble(point.y(), out);
+        out += '"';
         return true;
     }
     case QMetaType::QColor: {
@@ -150,7 +202,7 @@ bool ValueWriter::write(const QVariant &value, QByteArray &out) const
         return true;
     }
     if (value.canConvert<QString>()) {
-        out += escapedString(value.toString());
+        appendEscapedString(value.toString(), out);
         return true;
     }
     return false;

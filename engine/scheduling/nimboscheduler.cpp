@@ -32,22 +32,24 @@ void NimboScheduler::setSchedulingMethod(int schedulingMethod)
         return;
     m_schedulingMethod = schedulingMethod;
     emit schedulingMethodChanged();
-    for (const Entry &entry : qAsConst(m_tasks))
-        entry.task->schedulingMethod = schedulingMethod;
+    for (NimboTask &task : m_tasks)
+        task.schedulingMethod = schedulingMethod;
+    for (NimboTask &task : m_added)
+        task.schedulingMethod = schedulingMethod;
 }
 
-QVector<NimboScheduler::Entry>::const_iterator NimboScheduler::lowerBound(ISchedulable *element) const
+NimboTask *NimboScheduler::findTask(ISchedulable *element)
 {
-    return std::lower_bound(m_tasks.constBegin(), m_tasks.constEnd(), element,
-                            [](const Entry &entry, ISchedulable *key) {
-                                return std::less<ISchedulable *>()(entry.element, key);
-                            });
+    const auto place = m_places.constFind(element);
+    if (place == m_places.constEnd())
+        return nullptr;
+    const std::size_t index = std::size_t(place.value());
+    return index < m_tasks.size() ? &m_tasks[index] : &m_added[index - m_tasks.size()];
 }
 
-NimboTask *NimboScheduler::taskFor(ISchedulable *element) const
+const NimboTask *NimboScheduler::taskOf(ISchedulable *element) const
 {
-    const auto it = lowerBound(element);
-    return it != m_tasks.constEnd() && it->element == element ? it->task : nullptr;
+    return const_cast<NimboScheduler *>(this)->findTask(element);
 }
 
 void NimboScheduler::addSchedulable(ISchedulable *element, double updateRate)
@@ -56,50 +58,45 @@ void NimboScheduler::addSchedulable(ISchedulable *element, double updateRate)
         qWarning("WARNING: No schedulable element found! Schedulable element not added!");
         return;
     }
-    const auto it = lowerBound(element);
-    if (it != m_tasks.constEnd() && it->element == element) {
+    if (m_places.contains(element)) {
         qWarning("WARNING: Schedulable element already sheduling! Schedulable element not added!");
         return;
     }
-    const int index = int(it - m_tasks.constBegin());
-    m_tasks.insert(index, Entry{element, new NimboTask(element, updateRate, m_schedulingMethod, this)});
+    m_places.insert(element, int(m_tasks.size() + m_added.size()));
+    m_added.emplace_back(element, updateRate, m_schedulingMethod);
+    m_registrationChanged = true;
 }
 
 void NimboScheduler::removeSchedulable(ISchedulable *element)
 {
-    if (m_tasks.isEmpty())
+    if (m_places.isEmpty())
         return;
     if (!element) {
         qWarning("WARNING: No shedulable element found! Schedulable element not removed!");
         return;
     }
-    const auto it = lowerBound(element);
-    if (it == m_tasks.constEnd() || it->element != element) {
+    NimboTask *task = findTask(element);
+    if (!task) {
         qWarning("WARNING: Schedulable element not found! Schedulable element not removed!");
         return;
     }
-    NimboTask *task = it->task;
-    m_tasks.remove(int(it - m_tasks.constBegin()));
-    if (m_inTick) {
-        // The snapshot still points at the task; without its element it
-        // steps no more, not even the rest of its own fixed steps.
-        task->schedulable = nullptr;
-        m_discardedTasks.append(task);
-    } else {
-        delete task;
-    }
+    // Detached, it steps no more, not even the rest of its own fixed steps;
+    // the next tick erases it.
+    task->schedulable = nullptr;
+    m_places.remove(element);
+    m_registrationChanged = true;
 }
 
 bool NimboScheduler::containsSchedulable(ISchedulable *element) const
 {
-    return taskFor(element) != nullptr;
+    return m_places.contains(element);
 }
 
 void NimboScheduler::setSchedulablePaused(ISchedulable *element, bool paused)
 {
-    if (m_tasks.isEmpty())
+    if (m_places.isEmpty())
         return;
-    NimboTask *task = taskFor(element);
+    NimboTask *task = findTask(element);
     if (!task) {
         qWarning("WARNING: No shedulable element found! Pause state of Schedulable element not changed!");
         return;
@@ -109,9 +106,9 @@ void NimboScheduler::setSchedulablePaused(ISchedulable *element, bool paused)
 
 void NimboScheduler::setSchedulableUpdateRate(ISchedulable *element, double updateRate)
 {
-    if (m_tasks.isEmpty())
+    if (m_places.isEmpty())
         return;
-    NimboTask *task = taskFor(element);
+    NimboTask *task = findTask(element);
     if (!task) {
         qWarning("WARNING: No shedulable element found! UpdateRate of Schedulable element not removed!");
         return;
@@ -119,20 +116,40 @@ void NimboScheduler::setSchedulableUpdateRate(ISchedulable *element, double upda
     task->updateRate = updateRate;
 }
 
+void NimboScheduler::settleRegistration()
+{
+    if (!m_registrationChanged || m_inTick)
+        return;
+    m_registrationChanged = false;
+
+    const auto removed = [](const NimboTask &task) { return task.schedulable == nullptr; };
+    const auto byElement = [](const NimboTask &a, const NimboTask &b) {
+        return std::less<ISchedulable *>()(a.schedulable, b.schedulable);
+    };
+    m_tasks.erase(std::remove_if(m_tasks.begin(), m_tasks.end(), removed), m_tasks.end());
+    m_added.erase(std::remove_if(m_added.begin(), m_added.end(), removed), m_added.end());
+    std::sort(m_added.begin(), m_added.end(), byElement);
+    const std::ptrdiff_t settled = std::ptrdiff_t(m_tasks.size());
+    m_tasks.insert(m_tasks.end(), m_added.begin(), m_added.end());
+    std::inplace_merge(m_tasks.begin(), m_tasks.begin() + settled, m_tasks.end(), byElement);
+    m_added.clear();
+
+    for (std::size_t index = 0; index < m_tasks.size(); ++index)
+        m_places[m_tasks[index].schedulable] = int(index);
+}
+
 void NimboScheduler::update(double elapsedSeconds)
 {
-    if (m_tasks.isEmpty())
+    settleRegistration();
+    if (m_tasks.empty())
         return;
 
-    // Copy-on-write: the snapshot costs nothing unless an element changes
-    // the registration while it is being stepped.
-    const QVector<Entry> snapshot = m_tasks;
+    // Elements registered during the walk land in m_added, and removed ones
+    // are only detached: m_tasks keeps its size and place throughout.
     m_inTick = true;
-    for (const Entry &entry : snapshot) {
-        if (!entry.task->paused)
-            entry.task->step(elapsedSeconds);
-    }
+    NimboTask *const tasks = m_tasks.data();
+    const std::size_t count = m_tasks.size();
+    for (std::size_t index = 0; index < count; ++index)
+        tasks[index].step(elapsedSeconds); // skips paused and removed tasks
     m_inTick = false;
-    qDeleteAll(m_discardedTasks);
-    m_discardedTasks.clear();
 }

@@ -1,11 +1,14 @@
 #ifndef NIMBOSCHEDULER_H
 #define NIMBOSCHEDULER_H
 
+#include "nimbotask.h"
+
+#include <QHash>
 #include <QObject>
-#include <QVector>
+
+#include <vector>
 
 class ISchedulable;
-class NimboTask;
 
 // Hands the frame time to everything that moves per frame: once per tick with
 // the elapsed time (None) or in fixed steps of each element's rate (Accumulated).
@@ -45,28 +48,32 @@ public:
     // One tick of the game loop; `elapsedSeconds` since the previous one.
     void update(double elapsedSeconds);
 
+    // The task of a registered element, null for any other; for diagnostics.
+    const NimboTask *taskOf(ISchedulable *element) const;
+    int taskCount() const { return m_places.size(); }
+
 signals:
     void schedulingMethodChanged();
 
 private:
-    struct Entry {
-        ISchedulable *element;
-        NimboTask *task;
-    };
-    // Where `element` is or would be in the ordered tasks.
-    QVector<Entry>::const_iterator lowerBound(ISchedulable *element) const;
-    NimboTask *taskFor(ISchedulable *element) const;
+    NimboTask *findTask(ISchedulable *element);
+    // Brings the tasks registered or removed since the last tick into the
+    // stepping order; only at the start of a tick, never inside one.
+    void settleRegistration();
 
-    // One entry per element, ordered by the element pointer: a flat ordered
-    // map, so that a tick walks contiguous memory, and implicitly shared, so
-    // that the tick's snapshot is free while the registration stays as it is.
-    QVector<Entry> m_tasks;
-    int m_schedulingMethod = None;
-
-    // Tasks removed during a tick stay alive, detached from their element,
-    // until the walk over the tick's snapshot is over.
+    // The tasks in stepping order (by element pointer), side by side. A tick
+    // walks them without taking a copy: while it runs nothing is inserted or
+    // erased here, so the walk sees the registration the tick started with.
+    std::vector<NimboTask> m_tasks;
+    // Registered since the last tick, in no order; first stepped next tick.
+    std::vector<NimboTask> m_added;
+    // Where each registered element's task is: an index into m_tasks, or
+    // m_tasks.size() plus an index into m_added. Registration and lookups
+    // are constant time; removal only detaches a task until the next tick.
+    QHash<ISchedulable *, int> m_places;
+    bool m_registrationChanged = false;
     bool m_inTick = false;
-    QVector<NimboTask *> m_discardedTasks;
+    int m_schedulingMethod = None;
 };
 
 #endif // NIMBOSCHEDULER_H

@@ -45,19 +45,11 @@ Item {
                 + "&security_hash=" + securityHash
     }
 
+    // The answer is never read: an error status is ignored like any other.
+    // The request is left to finish on its own, because aborting it from its
+    // own state-change handler crashes Qt's XMLHttpRequest.
     function sendRequest(url, eventData) {
         var request = new XMLHttpRequest()
-        request.onreadystatechange = function() {
-            // An error answer is not worth reading: drop it as soon as its
-            // status is known.
-            if (request.readyState !== XMLHttpRequest.HEADERS_RECEIVED)
-                return
-            if ((request.status >= 400 && request.status <= 499)
-                    || (request.status >= 500 && request.status <= 599)) {
-                request.onreadystatechange = null
-                request.abort()
-            }
-        }
         request.open("POST", url)
         request.setRequestHeader("Content-type", "application/json")
         request.send(typeof eventData === "string" ? eventData : JSON.stringify(eventData))

@@ -26,8 +26,9 @@ void LocalHttpsServer::setEncrypted(bool encrypted)
     m_encrypted = encrypted;
 }
 
-void LocalHttpsServer::setResponse(int status, const QByteArray &reason)
+void LocalHttpsServer::setResponse(int status, const QByteArray &reason, const QByteArray &body)
 {
+    m_body = body;
     m_status = status;
     m_reason = reason;
 }
@@ -90,7 +91,8 @@ void LocalHttpsServer::readFrom(QSslSocket *socket)
         m_requests.append(request);
         if (m_answering) {
             socket->write("HTTP/1.1 " + QByteArray::number(m_status) + ' ' + m_reason
-                          + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                          + "\r\nContent-Length: " + QByteArray::number(m_body.size())
+                          + "\r\nConnection: close\r\n\r\n" + m_body);
             socket->disconnectFromHost();
         }
         emit requestReceived();

@@ -34,7 +34,7 @@ public:
     // (http:// when not encrypted).
     QUrl url(const QString &path) const;
 
-    void setResponse(int status, const QByteArray &reason);
+    void setResponse(int status, const QByteArray &reason, const QByteArray &body = QByteArray());
     // Plain HTTP instead, for a child process that cannot be made to trust
     // the test's authority.
     void setEncrypted(bool encrypted);
@@ -61,6 +61,7 @@ private:
     QSslKey m_key;
     int m_status = 200;
     QByteArray m_reason = "OK";
+    QByteArray m_body;
     bool m_answering = true;
     bool m_encrypted = true;
     QList<Request> m_requests;

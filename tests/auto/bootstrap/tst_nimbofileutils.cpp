@@ -1,13 +1,17 @@
 #include "nimbofileutils.h"
 #include "nbapplication.h"
+#include "system.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 // Paths and URLs across the resource tree, the working directory and the
 // writable storage, checked on real files in temporary folders.
@@ -24,6 +28,8 @@ private slots:
     void stripsSchemes();
     void addsSchemes_data();
     void addsSchemes();
+    void pathsSurviveTheirUrls_data();
+    void pathsSurviveTheirUrls();
     void findsDiskBeforeResources();
     void absolutePathFromUrl_data();
     void absolutePathFromUrl();
@@ -39,6 +45,8 @@ private slots:
     void keepsSearchPathsUnique();
     void multiPathUrlLooksInOwnFolderSearchPathsAndStorage();
     void basePathsOfQmlObjects();
+    void badInputsAreRefusedAndLoseNothing_data();
+    void badInputsAreRefusedAndLoseNothing();
 
 private:
     QString documents() const { return NimboFileUtils::defaultWritablePath(); }
@@ -89,7 +97,9 @@ void tst_NimboFileUtils::stripsSchemes_data()
     QTest::newRow("unix file url") << "file:///tmp/a.json" << "/tmp/a.json";
     QTest::newRow("drive letter file url") << "file:///C:/games/a.json" << "C:/games/a.json";
     QTest::newRow("qrc url") << "qrc:/qml/a.qml" << ":/qml/a.qml";
-    QTest::newRow("qrc removed again inside") << "qrc:/qrcfolder/a.qml" << ":/folder/a.qml";
+    QTest::newRow("only the leading qrc goes") << "qrc:/qrcfolder/a.qml" << ":/qrcfolder/a.qml";
+    QTest::newRow("escaped characters decoded") << "file:///tmp/a%7Bb%7D%60%5E%7C%22.json" << "/tmp/a{b}`^|\".json";
+    QTest::newRow("colon after a digit is no drive") << "file:///1:x/a.json" << "/1:x/a.json";
     QTest::newRow("file colon resource") << "file::/qml/a.qml" << ":/qml/a.qml";
     QTest::newRow("file colon relative") << "file:rel/a.qml" << "rel/a.qml";
     QTest::newRow("plain path") << "rel/a.qml" << "rel/a.qml";
@@ -112,7 +122,8 @@ void tst_NimboFileUtils::addsSchemes_data()
 
     QTest::newRow("unix absolute") << "/tmp/a.json" << QUrl("file:///tmp/a.json");
     QTest::newRow("drive letter") << "C:/games/a.json" << QUrl("file:///C:/games/a.json");
-    QTest::newRow("relative") << "a.json" << QUrl("file:///a.json");
+    QTest::newRow("relative stays relative") << "a.json" << QUrl("file:a.json");
+    QTest::newRow("percent sign is the path's own") << "/tmp/100%41.json" << QUrl("file:///tmp/100%2541.json");
     QTest::newRow("resource path") << ":/qml/a.qml" << QUrl("qrc:/qml/a.qml");
     QTest::newRow("file colon resource") << "file::/qml/a.qml" << QUrl("qrc:/qml/a.qml");
     QTest::newRow("file url kept") << "file:///tmp/a.json" << QUrl("file:///tmp/a.json");
@@ -125,6 +136,34 @@ void tst_NimboFileUtils::addsSchemes()
     QFETCH(QString, file);
     QFETCH(QUrl, url);
     QCOMPARE(NimboFileUtils::getUrlByAddingSchemeToFilename(file), url);
+}
+
+void tst_NimboFileUtils::pathsSurviveTheirUrls_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("characters URLs escape") << "/tmp/{a}/`b^|\"c\"'.json";
+    QTest::newRow("colon inside a folder name") << "/tmp/ab:c/d.json";
+    QTest::newRow("relative, colon after the first character") << "ab:c/d.json";
+    QTest::newRow("relative") << "levels/one.json";
+    QTest::newRow("digit and colon") << "/1:x/y.json";
+    QTest::newRow("absolute, letter and colon") << "/i:x/y.json";
+    QTest::newRow("drive letter") << "C:/games/a.json";
+    QTest::newRow("percent escapes of its own") << "/tmp/%7B%%41.json";
+    QTest::newRow("query and fragment characters") << "/tmp/a b#c?d.json";
+    QTest::newRow("backslash") << "/tmp/a\\b.json";
+    QTest::newRow("non-ASCII") << "/tmp/grüß €.json";
+    QTest::newRow("resource path") << ":/qml/{a}.qml";
+    QTest::newRow("resource path with a second slash") << "://:://";
+}
+
+// Whatever a path holds, the URL made of it strips back to the same path.
+void tst_NimboFileUtils::pathsSurviveTheirUrls()
+{
+    QFETCH(QString, path);
+    const QUrl url = NimboFileUtils::getUrlByAddingSchemeToFilename(path);
+    QVERIFY(url.isValid());
+    QCOMPARE(NimboFileUtils::stripSchemeFromUrl(url), path);
+    QCOMPARE(NimboFileUtils::stripSchemeFromUrl(url.toString()), path);
 }
 
 void tst_NimboFileUtils::findsDiskBeforeResources()
@@ -390,6 +429,98 @@ void tst_NimboFileUtils::basePathsOfQmlObjects()
     engine.setBaseUrl(QUrl("file:///somewhere/"));
     QCOMPARE(utils.qmlEngineBaseUrlForObject(item.data()), QUrl("file:///somewhere/"));
     QCOMPARE(utils.qmlEngineBaseUrlForObject(&plain), QUrl());
+}
+
+// A developer's mistakes and hostile names: each row runs in this process and
+// must neither hang, crash nor touch anything outside the documents folder.
+// `work` is the working directory, below which the documents folder is not.
+using BadInput = std::function<void(const QString &documents, const QString &work)>;
+Q_DECLARE_METATYPE(BadInput)
+
+void tst_NimboFileUtils::badInputsAreRefusedAndLoseNothing_data()
+{
+    QTest::addColumn<BadInput>("input");
+    const auto refused = [](const QString &name) {
+        QTest::ignoreMessage(QtWarningMsg, qPrintable("[WARNING] Path leaves the documents folder, refused: " + name));
+    };
+
+    QTest::newRow("remove the documents folder's parent") << BadInput([=](const QString &documents, const QString &) {
+        touch(documents + "../beside.txt");
+        refused("..");
+        QVERIFY(!NimboFileUtils::removeDir(".."));
+        QVERIFY(QFile::exists(documents + "../beside.txt"));
+    });
+    QTest::newRow("remove climbing through a folder") << BadInput([=](const QString &documents, const QString &) {
+        touch(documents + "levels/a.json");
+        touch(documents + "../beside/keep.txt");
+        refused("levels/../../beside");
+        QVERIFY(!NimboFileUtils::removeDir("levels/../../beside"));
+        QVERIFY(QFile::exists(documents + "../beside/keep.txt"));
+        QVERIFY(QFile::exists(documents + "levels/a.json"));
+    });
+    QTest::newRow("remove the documents folder itself") << BadInput([=](const QString &documents, const QString &) {
+        touch(documents + "save.json");
+        refused(".");
+        QVERIFY(!NimboFileUtils::removeDir("."));
+        QVERIFY(QFile::exists(documents + "save.json"));
+    });
+    QTest::newRow("remove through a link") << BadInput([](const QString &documents, const QString &work) {
+        touch(work + "/target/keep.txt");
+        QVERIFY(QFile::link(work + "/target", documents + "link"));
+        QVERIFY(NimboFileUtils::removeDir("link"));
+        QVERIFY(!QFileInfo(documents + "link").isSymLink());
+        QVERIFY(QFile::exists(work + "/target/keep.txt"));
+    });
+    QTest::newRow("write climbing out") << BadInput([=](const QString &documents, const QString &) {
+        refused("../escaped.json");
+        QVERIFY(!NimboFileUtils::writeFile("../escaped.json", QStringLiteral("x")));
+        QVERIFY(!QFile::exists(documents + "../escaped.json"));
+        refused("a/../../escaped.json");
+        QVERIFY(!NimboFileUtils::writeFile("a/../../escaped.json", QByteArray("x")));
+        QVERIFY(!QFile::exists(documents + "../escaped.json"));
+    });
+    QTest::newRow("write to a folder name") << BadInput([](const QString &documents, const QString &) {
+        QTest::ignoreMessage(QtWarningMsg, "[WARNING] File open for levels/did not work.");
+        QVERIFY(!NimboFileUtils::writeFile("levels/", QStringLiteral("x")));
+        QVERIFY(!QFileInfo(documents + "levels").isFile());
+    });
+    QTest::newRow("read climbing out") << BadInput([=](const QString &documents, const QString &) {
+        touch(documents + "../secret.txt", "secret");
+        refused("../secret.txt");
+        QVERIFY(NimboFileUtils::readFile("../secret.txt").isNull());
+    });
+    QTest::newRow("read a FIFO") << BadInput([](const QString &documents, const QString &) {
+        QVERIFY(QProcess::execute("mkfifo", {documents + "pipe.txt"}) == 0);
+        QVERIFY(NimboFileUtils::readFile("pipe.txt").isNull());
+    });
+    QTest::newRow("read a link to an endless device") << BadInput([](const QString &documents, const QString &) {
+        QVERIFY(QFile::link("/dev/zero", documents + "zero.txt"));
+        QVERIFY(NimboFileUtils::readFile("zero.txt").isNull());
+    });
+    QTest::newRow("read a folder") << BadInput([](const QString &documents, const QString &) {
+        QVERIFY(QDir().mkpath(documents + "folder.json"));
+        QVERIFY(NimboFileUtils::readFile("folder.json").isNull());
+    });
+    QTest::newRow("text holding a NUL") << BadInput([](const QString &, const QString &) {
+        const QString text = QStringLiteral("before") + QChar(0) + QStringLiteral("after");
+        QVERIFY(NimboFileUtils::writeFile("nul.txt", text));
+        QCOMPARE(NimboFileUtils::readFile("nul.txt"), text);
+    });
+    QTest::newRow("saved value holding a NUL") << BadInput([](const QString &, const QString &) {
+        const QVariantMap value{{"name", QStringLiteral("a") + QChar(0) + QStringLiteral("b")}, {"n", 1ull}};
+        QVERIFY(NimboFileUtils::writeFile("save.json", System::stringify(value)));
+        QCOMPARE(System::parse(NimboFileUtils::readFile("save.json")), value);
+    });
+}
+
+void tst_NimboFileUtils::badInputsAreRefusedAndLoseNothing()
+{
+    QFETCH(BadInput, input);
+    input(documents(), m_work.path());
+    // What the rows put beside the documents folder, in this test's own HOME.
+    for (const QString &name : {"beside.txt", "escaped.json", "secret.txt"})
+        QFile::remove(documents() + "../" + name);
+    QDir(documents() + "../beside").removeRecursively();
 }
 
 QTEST_MAIN(tst_NimboFileUtils)

@@ -28,6 +28,8 @@ private slots:
     void readFailuresWarnAndGiveEmptyMap_data();
     void readFailuresWarnAndGiveEmptyMap();
     void roundTripsAwkwardStrings();
+    void badInputsLoseNothing_data();
+    void badInputsLoseNothing();
     void typeOfTagsQmlValues_data();
     void typeOfTagsQmlValues();
     void objectPropertiesBecomeAMap();
@@ -54,7 +56,8 @@ void tst_ValueFormat::writesExactText_data()
     QTest::newRow("empty map") << QVariant(QVariantMap()) << "{  }";
     QTest::newRow("double 2") << QVariant(2.0) << "2.0";
     QTest::newRow("double 0.1") << QVariant(0.1) << "0.10000000000000000555";
-    QTest::newRow("double 1e21") << QVariant(1e21) << "1e+21";
+    QTest::newRow("double 1e21 keeps a point") << QVariant(1e21) << "1.0e+21";
+    QTest::newRow("double 5e-324") << QVariant(5e-324) << "4.9406564584124654418e-324";
     QTest::newRow("int 2") << QVariant(2) << "2";
     QTest::newRow("negative int") << QVariant(qlonglong(-7)) << "-7";
     QTest::newRow("unsigned") << QVariant(qulonglong(18446744073709551615ull)) << "18446744073709551615";
@@ -201,6 +204,66 @@ void tst_ValueFormat::roundTripsAwkwardStrings()
 
     // A null string is no text at all: an empty map and no warning.
     QCOMPARE(System::parse(QString()), QVariantMap());
+}
+
+// Texts and values that once lost data or crashed the reader: each row is
+// written (when it starts as a value) and read back in this process.
+void tst_ValueFormat::badInputsLoseNothing_data()
+{
+    QTest::addColumn<QVariant>("value");       // written first when valid
+    QTest::addColumn<QString>("text");         // the text read (the written one when empty)
+    QTest::addColumn<QString>("warning");      // expected while reading, besides parse's own
+    QTest::addColumn<QVariantMap>("expected"); // what the text reads as
+
+    const QString tooDeep = QStringLiteral("[System]- [WARNING]: value nested deeper than 512 levels, text not read");
+    QTest::newRow("100,000 nested brackets")
+        << QVariant() << "{\"a\":" + QString(100000, '[') << tooDeep << QVariantMap();
+    QTest::newRow("nesting just over the cap")
+        << QVariant() << "{\"a\":" + QString(512, '[') + QString(512, ']') + "}" << tooDeep << QVariantMap();
+    QVariant deepest = QVariantList();
+    for (int level = 0; level < 510; ++level)
+        deepest = QVariantList{deepest};
+    QTest::newRow("nesting at the cap")
+        << QVariant() << "{\"a\":" + QString(511, '[') + QString(511, ']') + "}" << QString()
+        << QVariantMap{{"a", deepest}};
+    QTest::newRow("double that does not fit")
+        << QVariant() << "{\"big\":1.0e400, \"small\":-1.0e400}" << QString()
+        << QVariantMap{{"big", 0.0}, {"small", 0.0}};
+    QTest::newRow("integer that does not fit")
+        << QVariant() << "{\"big\":18446744073709551616, \"small\":-9223372036854775809}" << QString()
+        << QVariantMap{{"big", 0ull}, {"small", 0ll}};
+    QTest::newRow("non-finite numbers written as null")
+        << QVariant(QVariantMap{{"inf", qInf()}, {"nan", qQNaN()}, {"kept", 1.5}}) << QString() << QString()
+        << QVariantMap{{"inf", QVariant()}, {"nan", QVariant()}, {"kept", 1.5}};
+    const QString withNul = QStringLiteral("before") + QChar(0) + QStringLiteral("after");
+    QTest::newRow("string holding a NUL")
+        << QVariant(QVariantMap{{"s", withNul}, {"t", "tail"}}) << QString() << QString()
+        << QVariantMap{{"s", withNul}, {"t", "tail"}};
+    const QString halfPair = QStringLiteral("a") + QChar(0xd800) + QStringLiteral("b");
+    QTest::newRow("doubles written with an exponent")
+        << QVariant(QVariantMap{{"big", 1e21}, {"huge", 2e300}, {"tiny", -1e-300}}) << QString() << QString()
+        << QVariantMap{{"big", 1e21}, {"huge", 2e300}, {"tiny", -1e-300}};
+    QTest::newRow("half of a surrogate pair")
+        << QVariant(QVariantMap{{"s", halfPair}}) << QString() << QString() << QVariantMap{{"s", halfPair}};
+}
+
+void tst_ValueFormat::badInputsLoseNothing()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, text);
+    QFETCH(QString, warning);
+    QFETCH(QVariantMap, expected);
+
+    if (value.isValid()) {
+        text = System::stringify(value);
+        QVERIFY(!text.isEmpty());
+    }
+    if (!warning.isEmpty()) {
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable("[System]- [WARNING]: System can't parse stringData file " + text));
+    }
+    QCOMPARE(System::parse(text), expected);
 }
 
 void tst_ValueFormat::typeOfTagsQmlValues_data()

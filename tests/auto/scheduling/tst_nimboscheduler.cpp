@@ -37,10 +37,10 @@ const QString rateUnknown = QStringLiteral("WARNING: No shedulable element found
 // The single-precision 1/60 that a physics world passes as its time step.
 const double worldTimeStep = double(1.0f / 60.0f);
 
-double accountOf(const NimboScheduler &scheduler)
+double accountOf(const NimboScheduler &scheduler, ISchedulable *element)
 {
-    const auto tasks = scheduler.findChildren<NimboTask *>();
-    return tasks.size() == 1 ? tasks.first()->accumulatedTime : std::nan("");
+    const NimboTask *task = scheduler.taskOf(element);
+    return task ? task->accumulatedTime : std::nan("");
 }
 
 } // namespace
@@ -54,6 +54,8 @@ private slots:
     void noneStepsOncePerTickCapped();
     void accumulatedStepsInFixedSteps_data();
     void accumulatedStepsInFixedSteps();
+    void accumulatedTinyRateIsCappedPerTick_data();
+    void accumulatedTinyRateIsCappedPerTick();
     void accumulatedRateOfZeroOrLessStepsOnceWithElapsedTime_data();
     void accumulatedRateOfZeroOrLessStepsOnceWithElapsedTime();
     void refusedCallsWarnExactly_data();
@@ -94,8 +96,8 @@ void tst_NimboScheduler::noneStepsOncePerTickCapped()
 
     QCOMPARE(a.steps, QVector<double>{expectedStep});
     QCOMPARE(b.steps, QVector<double>{expectedStep});
-    for (NimboTask *task : scheduler.findChildren<NimboTask *>())
-        QCOMPARE(task->accumulatedTime, 0.0);
+    QCOMPARE(accountOf(scheduler, &a), 0.0);
+    QCOMPARE(accountOf(scheduler, &b), 0.0);
 }
 
 void tst_NimboScheduler::accumulatedStepsInFixedSteps_data()
@@ -134,7 +136,7 @@ void tst_NimboScheduler::accumulatedStepsInFixedSteps()
     // Added after the switch: starts with an empty account in fixed steps.
     Recorder element;
     scheduler.addSchedulable(&element, rate);
-    QCOMPARE(accountOf(scheduler), 0.0);
+    QCOMPARE(accountOf(scheduler, &element), 0.0);
 
     for (int i = 0; i < ticks.size(); ++i) {
         element.steps.clear();
@@ -143,9 +145,35 @@ void tst_NimboScheduler::accumulatedStepsInFixedSteps()
         for (double dt : qAsConst(element.steps))
             QCOMPARE(dt, rate); // exactly the rate, not an approximation
     }
-    const double account = accountOf(scheduler);
+    const double account = accountOf(scheduler, &element);
     QVERIFY2(std::abs(account - remainder) < 1e-9, qPrintable(QString::number(account, 'g', 17)));
     QVERIFY(account <= rate); // never a full step left behind
+}
+
+// A rate so small that the account never drains (a world's timeStep of
+// 1e-20 would hang the game loop): a tick takes at most the fixed steps of
+// the cap and drops what is left, and the next tick starts afresh.
+void tst_NimboScheduler::accumulatedTinyRateIsCappedPerTick_data()
+{
+    QTest::addColumn<double>("rate");
+    QTest::newRow("1e-20, absorbed by the account") << 1e-20;
+    QTest::newRow("1e-6, a million steps per tick") << 1e-6;
+}
+
+void tst_NimboScheduler::accumulatedTinyRateIsCappedPerTick()
+{
+    QFETCH(double, rate);
+
+    NimboScheduler scheduler;
+    scheduler.setSchedulingMethod(NimboScheduler::Accumulated);
+    Recorder element;
+    scheduler.addSchedulable(&element, rate);
+    for (int tick = 1; tick <= 3; ++tick) {
+        scheduler.update(0.016);
+        QCOMPARE(element.steps.size(), tick * NimboTask::maximumFixedSteps);
+        QCOMPARE(accountOf(scheduler, &element), 0.0);
+    }
+    QCOMPARE(element.steps.last(), rate);
 }
 
 void tst_NimboScheduler::accumulatedRateOfZeroOrLessStepsOnceWithElapsedTime_data()
@@ -169,7 +197,7 @@ void tst_NimboScheduler::accumulatedRateOfZeroOrLessStepsOnceWithElapsedTime()
     scheduler.update(0.05);
     scheduler.update(0.5);
     QCOMPARE(element.steps, (QVector<double>{0.05, 0.1}));
-    QCOMPARE(accountOf(scheduler), 0.0);
+    QCOMPARE(accountOf(scheduler, &element), 0.0);
 
     // A valid rate later picks up fixed steps again.
     scheduler.setSchedulableUpdateRate(&element, 0.02);
@@ -234,7 +262,7 @@ void tst_NimboScheduler::refusedCallsWarnExactly()
     QCOMPARE(scheduler.containsSchedulable(&registered), oneRegistered);
     QVERIFY(!scheduler.containsSchedulable(&unknown));
     QVERIFY(!scheduler.containsSchedulable(nullptr));
-    QCOMPARE(scheduler.findChildren<NimboTask *>().size(), oneRegistered ? 1 : 0);
+    QCOMPARE(scheduler.taskCount(), oneRegistered ? 1 : 0);
     scheduler.update(0.02);
     QCOMPARE(registered.steps, oneRegistered ? QVector<double>{0.02} : QVector<double>());
     QVERIFY(unknown.steps.isEmpty());
@@ -253,8 +281,8 @@ void tst_NimboScheduler::addingTwiceKeepsFirstTask()
         scheduler.addSchedulable(&element, 0.001);
         QCOMPARE(log.messages(), QStringList{alreadyAdded});
     }
-    QCOMPARE(scheduler.findChildren<NimboTask *>().size(), 1);
-    QCOMPARE(accountOf(scheduler), 0.03 - 0.02);
+    QCOMPARE(scheduler.taskCount(), 1);
+    QCOMPARE(accountOf(scheduler, &element), 0.03 - 0.02);
     scheduler.update(0.05);
     QCOMPARE(element.steps.size(), 1); // still paused
     scheduler.setSchedulablePaused(&element, false);
@@ -268,16 +296,12 @@ void tst_NimboScheduler::removeDiscardsTask()
     Recorder a, b;
     scheduler.addSchedulable(&a, 0.1);
     scheduler.addSchedulable(&b, 0.1);
-    QPointer<NimboTask> taskOfA;
-    for (NimboTask *task : scheduler.findChildren<NimboTask *>()) {
-        if (task->schedulable == &a)
-            taskOfA = task;
-    }
-    QVERIFY(taskOfA);
-    QCOMPARE(taskOfA->parent(), &scheduler);
+    QVERIFY(scheduler.taskOf(&a));
+    QCOMPARE(scheduler.taskOf(&a)->schedulable, &a);
 
     scheduler.removeSchedulable(&a);
-    QVERIFY(!taskOfA);
+    QVERIFY(!scheduler.taskOf(&a));
+    QCOMPARE(scheduler.taskCount(), 1);
     QVERIFY(!scheduler.containsSchedulable(&a));
     QVERIFY(scheduler.containsSchedulable(&b));
     scheduler.update(0.016);
@@ -308,11 +332,11 @@ void tst_NimboScheduler::schedulingMethodChangesReachEveryTask()
     scheduler.setSchedulingMethod(7);
     QCOMPARE(changed.count(), 2);
     QCOMPARE(scheduler.schedulingMethod(), 7);
-    QCOMPARE(scheduler.findChildren<NimboTask *>().first()->schedulingMethod, 7);
+    QCOMPARE(scheduler.taskOf(&element)->schedulingMethod, 7);
     element.steps.clear();
     scheduler.update(0.5);
     QCOMPARE(element.steps, QVector<double>{0.1});
-    QVERIFY(std::abs(accountOf(scheduler) - 0.01) < 1e-12);
+    QVERIFY(std::abs(accountOf(scheduler, &element) - 0.01) < 1e-12);
 
     // Back to Accumulated: continues with what was left.
     scheduler.setSchedulingMethod(NimboScheduler::Accumulated);
@@ -334,10 +358,7 @@ void tst_NimboScheduler::pausedElementKeepsItsAccount()
         scheduler.update(0.1);
     QVERIFY(paused.steps.isEmpty());
     QVERIFY(!running.steps.isEmpty());
-    for (NimboTask *task : scheduler.findChildren<NimboTask *>()) {
-        if (task->schedulable == &paused)
-            QCOMPARE(task->accumulatedTime, 0.03);
-    }
+    QCOMPARE(accountOf(scheduler, &paused), 0.03);
 
     scheduler.setSchedulablePaused(&paused, false);
     scheduler.update(0.02); // 0.05 in the account
@@ -352,7 +373,7 @@ void tst_NimboScheduler::rateChangeKeepsAccount()
     scheduler.addSchedulable(&element, 0.04);
     scheduler.update(0.035);
     scheduler.setSchedulableUpdateRate(&element, 0.01);
-    QCOMPARE(accountOf(scheduler), 0.035);
+    QCOMPARE(accountOf(scheduler, &element), 0.035);
     scheduler.update(0.001); // 0.036: three steps of the new rate
     QCOMPARE(element.steps, (QVector<double>{0.01, 0.01, 0.01}));
 }
@@ -379,7 +400,7 @@ void tst_NimboScheduler::registrationChangesDuringTick()
     QVERIFY(removed.steps.isEmpty());
     QVERIFY(reAdded.steps.isEmpty()); // its new task is first stepped next tick
     QVERIFY(added.steps.isEmpty());
-    QCOMPARE(scheduler.findChildren<NimboTask *>().size(), 3); // discarded after the tick
+    QCOMPARE(scheduler.taskCount(), 3);
 
     scheduler.update(0.016);
     QCOMPARE(first.steps.size(), 2);
@@ -421,7 +442,7 @@ void tst_NimboScheduler::removalDuringOwnFixedStepsStopsThem()
     scheduler.update(0.05);
     QCOMPARE(element.steps.size(), 1);
     QVERIFY(!scheduler.containsSchedulable(&element));
-    QVERIFY(scheduler.findChildren<NimboTask *>().isEmpty());
+    QVERIFY(!scheduler.taskOf(&element));
 }
 
 void tst_NimboScheduler::rateChangeDuringOwnFixedStepsAppliesNextTick()

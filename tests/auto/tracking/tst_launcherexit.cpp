@@ -29,9 +29,10 @@ private slots:
     void deadEndpoint_data();
     void deadEndpoint();
     void escapeQuitsWithoutExitEvent();
+    void failingAppEventEndpointIsIgnored();
 
 private:
-    void startLauncher(const QUrl &endpoint);
+    void startLauncher(const QUrl &endpoint, const QUrl &appEventEndpoint = QUrl());
     QStringList postedEvents() const;
     // The launcher's mapped window; 0 when it never appears.
     quint32 launcherWindow();
@@ -62,10 +63,12 @@ void tst_LauncherExit::cleanup()
     m_launcher.reset();
 }
 
-void tst_LauncherExit::startLauncher(const QUrl &endpoint)
+void tst_LauncherExit::startLauncher(const QUrl &endpoint, const QUrl &appEventEndpoint)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("NIMBO_EVENT_URL"), endpoint.toString());
+    if (!appEventEndpoint.isEmpty())
+        environment.insert(QStringLiteral("NIMBO_APPEVENT_URL"), appEventEndpoint.toString());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
 
     m_launcher.reset(new QProcess);
@@ -167,6 +170,33 @@ void tst_LauncherExit::escapeQuitsWithoutExitEvent()
     QCOMPARE(m_launcher->exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_launcher->exitCode(), 0);
     QCOMPARE(postedEvents(), QStringList{QStringLiteral("Started SDK SampleLauncher")});
+}
+
+// The launcher's own app events go to an endpoint that answers every one with
+// a server error: the answers are dropped quietly and the launcher lives on.
+void tst_LauncherExit::failingAppEventEndpointIsIgnored()
+{
+    LocalHttpsServer appEvents{QSslCertificate(), QSslKey()};
+    appEvents.setEncrypted(false);
+    appEvents.setResponse(500, "Internal Server Error", QByteArray(4096, 'x'));
+    QVERIFY(appEvents.start());
+
+    startLauncher(m_server->url(QStringLiteral("/hooks/events.php")),
+                  appEvents.url(QStringLiteral("/appevents.php")));
+    const quint32 window = launcherWindow();
+    QVERIFY(window);
+    QTRY_VERIFY_WITH_TIMEOUT(appEvents.requests().size() >= 2, 10000);
+    // Answered, yet still running: a request the analytics dropped raises
+    // no crash later either, as the close below shows.
+    QTRY_COMPARE_WITH_TIMEOUT(postedEvents(), QStringList{QStringLiteral("Started SDK SampleLauncher")}, 10000);
+    QCOMPARE(m_launcher->state(), QProcess::Running);
+
+    m_display.requestClose(window);
+    QTRY_COMPARE_WITH_TIMEOUT(m_launcher->state(), QProcess::NotRunning, 10000);
+    QCOMPARE(m_launcher->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_launcher->exitCode(), 0);
+    QCOMPARE(postedEvents(), (QStringList{QStringLiteral("Started SDK SampleLauncher"),
+                                          QStringLiteral("Exited SDK SampleLauncher")}));
 }
 
 QTEST_MAIN(tst_LauncherExit)

@@ -103,6 +103,22 @@ TestCase {
         compare(store.getValue("kept"), "old")
     }
 
+    // An empty key names nothing that could be read back: refused, and no
+    // row is written for it.
+    function test_emptyKeyIsRefused() {
+        compare(store.setValue("", "lost"), undefined)
+        compare(errorSpy.count, 1)
+        var error = errorSpy.signalArguments[0][0]
+        compare(error.code, 11)
+        compare(error.message, "setValue for key '' and value 'lost' failed")
+        compare(error.requestType, "setValue")
+        var rows = 0
+        rawDatabase(store).readTransaction(function(tx) {
+            rows = tx.executeSql("SELECT * FROM settings").rows.length
+        })
+        compare(rows, 0)
+    }
+
     function test_storesWithOtherNamesAreApart() {
         verify(store._databaseIdentity !== otherStore._databaseIdentity)
         compare(store._databaseIdentity.slice(-"-storagetest".length), "-storagetest")

@@ -84,15 +84,20 @@ function setValue(store, key, value) {
     key = String(key)
     var text = JSON.stringify(value)
     var affected = 0
-    try {
-        ensureTable(store).transaction(function(tx) {
-            affected = tx.executeSql("INSERT OR REPLACE INTO settings VALUES (?,?);",
-                                     [key, text === undefined ? null : text]).rowsAffected
-        })
-    } catch (e) {
-        // A refused write is a failed write, never a silent success.
-        log(store, "Storage: writing failed for key", key, e.message)
-        affected = 0
+    if (key === "") {
+        // Nothing could read it back under that name.
+        log(store, "Storage: an empty key is refused")
+    } else {
+        try {
+            ensureTable(store).transaction(function(tx) {
+                affected = tx.executeSql("INSERT OR REPLACE INTO settings VALUES (?,?);",
+                                         [key, text === undefined ? null : text]).rowsAffected
+            })
+        } catch (e) {
+            // A refused write is a failed write, never a silent success.
+            log(store, "Storage: writing failed for key", key, e.message)
+            affected = 0
+        }
     }
     if (affected > 0) {
         log(store, "Storage: setValue for key", key, "to", text)

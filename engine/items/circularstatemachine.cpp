@@ -73,10 +73,15 @@ void CircularStateMachine::setCurrentState(int state)
 
 void CircularStateMachine::start()
 {
+    rewind();
+    setRunning(true);
+}
+
+void CircularStateMachine::rewind()
+{
     setCurrentStateAndNotify(0);
     m_lastTick = m_clock();
     m_carry = 0;
-    setRunning(true);
 }
 
 void CircularStateMachine::stop()

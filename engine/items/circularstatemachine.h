@@ -48,6 +48,8 @@ public:
     void setCurrentState(int state);
 
     void start();
+    // Back to the first state with the clock reset; running stays as it is.
+    void rewind();
     void stop();
     void restart();
     void pause();

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QtTest>
 

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQml 2.15
 import "spritesequence.js" as SpriteSequence
 
 // Plays TexturePackerSpriteNimbo children one loop at a time: when the
@@ -90,7 +91,10 @@ Item {
 
     implicitWidth: _currentObject ? _currentObject.implicitWidth : 0
     implicitHeight: _currentObject ? _currentObject.implicitHeight : 0
+    // Children take their own settings (invisible, stopped) while the tree is
+    // built, so the collection that decides who runs is redone at completion.
     onChildrenChanged: _collectSprites()
+    Component.onCompleted: _collectSprites()
     onCurrentSpriteChanged: _switchTo(currentSprite)
     onRunningChanged: {
         if (_currentObject)
@@ -107,11 +111,13 @@ Item {
         property: "width"
         value: root.width
         when: root._currentObject !== null && root.width > 0
+        restoreMode: Binding.RestoreBindingOrValue
     }
     Binding {
         target: root._currentObject
         property: "height"
         value: root.height
         when: root._currentObject !== null && root.height > 0
+        restoreMode: Binding.RestoreBindingOrValue
     }
 }

@@ -324,7 +324,6 @@ QSGNode *TexturePackerSprite::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeD
     material->filtering = smooth() ? QSGTexture::Linear : QSGTexture::Nearest;
 
     if (m_geometryDirty || created) {
-        updateTextureCoordinates(node, created);
         updateVertices(node);
         m_geometryDirty = false;
     }
@@ -339,6 +338,8 @@ QSGGeometryNode *TexturePackerSprite::createNode()
         return nullptr;
     auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4, 6,
                                      QSGGeometry::UnsignedShortType);
+    // Zero, so that the first paint writes the box.
+    std::fill_n(geometry->vertexDataAsTexturedPoint2D(), 4, QSGGeometry::TexturedPoint2D{0, 0, 0, 0});
     geometry->setDrawingMode(QSGGeometry::DrawTriangles);
     quint16 *indices = geometry->indexDataAsUShort();
     const quint16 quad[] = {0, 1, 2, 1, 3, 2};
@@ -371,57 +372,21 @@ void TexturePackerSprite::bindTexture(TexturePackerSpriteMaterial *material)
     material->texture = texture;
 }
 
-void TexturePackerSprite::updateTextureCoordinates(QSGGeometryNode *node, bool force)
-{
-    const bool rotated = currentFrameInfo().rotated;
-    if (rotated == m_currentFrameRotated && !force)
-        return;
-    m_currentFrameRotated = rotated;
-    // The sheet texture is never part of an atlas, so these corners span the
-    // frame's area (the shader scales them into it).
-    QSGGeometry::TexturedPoint2D *vertices = node->geometry()->vertexDataAsTexturedPoint2D();
-    // A rotated frame is stored turned clockwise: its top-left corner lies
-    // at the area's top-right.
-    const QPointF corners[2][4] = {{{0, 0}, {1, 0}, {0, 1}, {1, 1}},
-                                   {{1, 0}, {1, 1}, {0, 0}, {0, 1}}};
-    for (int i = 0; i < 4; ++i) {
-        vertices[i].tx = float(corners[rotated][i].x());
-        vertices[i].ty = float(corners[rotated][i].y());
-    }
-    node->markDirty(QSGNode::DirtyGeometry);
-}
-
 void TexturePackerSprite::updateVertices(QSGGeometryNode *node)
 {
-    // The whole picture's box in scene units, in whole pixels.
+    // The whole picture's box in scene units, in whole pixels; the shader
+    // places a trimmed frame inside it.
     const bool fit = m_fillMode == PreserveAspectFit;
-    const int boxWidth = int((fit ? m_paintedWidth : width()) * m_textureScale);
-    const int boxHeight = int((fit ? m_paintedHeight : height()) * m_textureScale);
-
-    // A trimmed frame sits at its place inside the untrimmed box; a missing
-    // frame is an empty quad.
-    const SpriteFrameInfo frame = currentFrameInfo();
-    float left = 0, top = 0, right = 0, bottom = 0;
-    if (!frame.isMissing() && !frame.sourceSize.isEmpty()) {
-        const QRect trimmed = frame.spriteSourceSize;
-        const QSize source = frame.sourceSize;
-        left = float(boxWidth) * trimmed.x() / source.width();
-        top = float(boxHeight) * trimmed.y() / source.height();
-        right = float(boxWidth) * (trimmed.x() + trimmed.width()) / source.width();
-        bottom = float(boxHeight) * (trimmed.y() + trimmed.height()) / source.height();
-    }
-    const float positions[4][2] = {{left, top}, {right, top}, {left, bottom}, {right, bottom}};
+    const float right = float(int((fit ? m_paintedWidth : width()) * m_textureScale));
+    const float bottom = float(int((fit ? m_paintedHeight : height()) * m_textureScale));
     QSGGeometry::TexturedPoint2D *vertices = node->geometry()->vertexDataAsTexturedPoint2D();
-    bool changed = false;
-    for (int i = 0; i < 4; ++i) {
-        if (vertices[i].x != positions[i][0] || vertices[i].y != positions[i][1]) {
-            vertices[i].x = positions[i][0];
-            vertices[i].y = positions[i][1];
-            changed = true;
-        }
-    }
-    if (changed)
-        node->markDirty(QSGNode::DirtyGeometry);
+    if (vertices[3].x == right && vertices[3].y == bottom)
+        return;
+    vertices[0].set(0, 0, 0, 0);
+    vertices[1].set(right, 0, 1, 0);
+    vertices[2].set(0, bottom, 0, 1);
+    vertices[3].set(right, bottom, 1, 1);
+    node->markDirty(QSGNode::DirtyGeometry);
 }
 
 void TexturePackerSprite::updateAnimationData(TexturePackerSpriteMaterial *material)
@@ -438,6 +403,17 @@ void TexturePackerSprite::updateAnimationData(TexturePackerSpriteMaterial *mater
     material->y0 = fractionY(area.y());
     material->w = fractionX(area.width());
     material->h = fractionY(area.height());
+    material->rotated = frame.rotated;
+    const QSize box = frame.sourceSize;
+    if (frame.isMissing() || box.isEmpty()) {
+        material->trimX = material->trimY = material->trimWidth = material->trimHeight = 0;
+    } else {
+        const QRect trimmed = frame.spriteSourceSize;
+        material->trimX = float(trimmed.x()) / box.width();
+        material->trimY = float(trimmed.y()) / box.height();
+        material->trimWidth = float(trimmed.width()) / box.width();
+        material->trimHeight = float(trimmed.height()) / box.height();
+    }
     if (m_interpolate) {
         const QRect next = frameAt(m_stateMachine.nextState()).frame;
         material->x1 = fractionX(next.x());

@@ -18,7 +18,8 @@ class TexturePackerSpriteMaterial;
 // Its width and height are in sheet pixels; the scene sees them times
 // `textureScale` (the scaled size). Frames advance with the engine's game
 // loop, so pausing the game stops them; the scene-graph sync only copies the
-// current frame into the node.
+// current frame into the material. The quad covers the untrimmed box and
+// moves only when the size does.
 class TexturePackerSprite : public QQuickItem, public ISchedulable
 {
     Q_OBJECT
@@ -122,7 +123,6 @@ protected:
     // Render side, inside the scene-graph sync only.
     virtual QSGGeometryNode *createNode();
     virtual void updateAnimationData(TexturePackerSpriteMaterial *material);
-    void updateTextureCoordinates(QSGGeometryNode *node, bool force);
     void updateVertices(QSGGeometryNode *node);
 
 protected slots:
@@ -158,7 +158,6 @@ private:
     bool m_geometryDirty = true;
     bool m_textureDirty = false;
     bool m_releaseNode = false;
-    bool m_currentFrameRotated = false;
     // A sheet image that did not load is not tried again for every paint.
     QString m_failedImage;
 };

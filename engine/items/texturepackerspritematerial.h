@@ -7,6 +7,8 @@
 
 // Cuts the current frame (and the next, to blend) out of the whole sheet
 // texture. One per sprite; all share one material type and so one shader.
+// Everything a frame change alters is a uniform: the quad never moves, so
+// the scene graph never rebuilds its batches for a frame change.
 class TexturePackerSpriteMaterial : public QSGMaterial
 {
 public:
@@ -28,6 +30,11 @@ public:
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     // Size of the current frame's area, as fractions of the sheet.
     float w = 1, h = 1;
+    // Where the trimmed frame lies in its untrimmed box, as fractions of the
+    // box; all 0 for a frame the sheet lacks, which then draws nothing.
+    float trimX = 0, trimY = 0, trimWidth = 1, trimHeight = 1;
+    // The current frame is stored turned clockwise.
+    bool rotated = false;
 };
 
 #endif // TEXTUREPACKERSPRITEMATERIAL_H

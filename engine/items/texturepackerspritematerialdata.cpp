@@ -24,6 +24,8 @@ void TexturePackerSpriteMaterialData::initialize()
     m_opacity = program()->uniformLocation("qt_Opacity");
     m_animData = program()->uniformLocation("animData");
     m_animPos = program()->uniformLocation("animPos");
+    m_trim = program()->uniformLocation("trim");
+    m_rotated = program()->uniformLocation("rotated");
 }
 
 void TexturePackerSpriteMaterialData::updateState(const RenderState &state, QSGMaterial *newMaterial,
@@ -39,6 +41,8 @@ void TexturePackerSpriteMaterialData::updateState(const RenderState &state, QSGM
     program()->setUniformValue(m_opacity, state.opacity());
     program()->setUniformValue(m_animData, material->w, material->h, material->progress);
     program()->setUniformValue(m_animPos, material->x0, material->y0, material->x1, material->y1);
+    program()->setUniformValue(m_trim, material->trimX, material->trimY, material->trimWidth, material->trimHeight);
+    program()->setUniformValue(m_rotated, material->rotated ? 1.0f : 0.0f);
     if (state.isMatrixDirty())
         program()->setUniformValue(m_matrix, state.combinedMatrix());
 }

@@ -22,6 +22,8 @@ private:
     int m_opacity = -1;
     int m_animData = -1;
     int m_animPos = -1;
+    int m_trim = -1;
+    int m_rotated = -1;
 };
 
 #endif // TEXTUREPACKERSPRITEMATERIALDATA_H

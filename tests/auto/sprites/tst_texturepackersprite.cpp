@@ -4,6 +4,7 @@
 #include "nimboscheduler.h"
 #include "spritesheetcache.h"
 #include "texturepackersprite.h"
+#include "texturepackerspritematerial.h"
 
 #include <QQuickWindow>
 #include <QScopedPointer>
@@ -28,6 +29,9 @@ private slots:
     void explicitRunningFalseStaysAfterLoading();
     void loopsCountDownAndStopOnTheFirstFrame();
     void framesComeFromTheGameLoop();
+    void materialValues_data();
+    void materialValues();
+    void materialsOrderByAddress();
     void drawsFramesFromTheSheet_data();
     void drawsFramesFromTheSheet();
     void survivesLeavingItsWindow();
@@ -269,6 +273,74 @@ void tst_TexturePackerSprite::framesComeFromTheGameLoop()
     TexturePackerSprite *gone = sprite.take();
     delete gone;
     QVERIFY(!scheduler->containsSchedulable(gone));
+}
+
+// The render side's material arithmetic, reachable from a test.
+class MaterialProbe : public TexturePackerSprite
+{
+public:
+    using TexturePackerSprite::updateAnimationData;
+};
+
+void tst_TexturePackerSprite::materialValues_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<bool>("interpolate");
+    // x0, y0, w, h, x1, y1, progress, then the trim box x, y, w, h.
+    QTest::addColumn<QList<float>>("expected");
+    QTest::addColumn<bool>("rotated");
+
+    QTest::newRow("plain") << "plain" << false
+                           << QList<float>{0.25f, 0.25f, 0.125f, 0.125f, 0.25f, 0.25f, 0, 0, 0, 1, 1} << false;
+    QTest::newRow("rotated covers its turned area") << "turned" << false
+                           << QList<float>{0.25f, 0.25f, 0.0625f, 0.25f, 0.25f, 0.25f, 0, 0, 0, 1, 1} << true;
+    QTest::newRow("trimmed inside its box") << "trimmed" << false
+                           << QList<float>{0, 0, 0.15625f, 0.234375f, 0, 0, 0, 0.1f, 0.2f, 0.8f, 0.6f} << false;
+    QTest::newRow("interpolation reads the next origin") << "plain" << true
+                           << QList<float>{0.25f, 0.25f, 0.125f, 0.125f, 0, 0, 0.5f, 0, 0, 1, 1} << false;
+    QTest::newRow("missing frame covers nothing") << "gone" << false
+                           << QList<float>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << false;
+}
+
+void tst_TexturePackerSprite::materialValues()
+{
+    QFETCH(QString, frame);
+    QFETCH(bool, interpolate);
+    QFETCH(QList<float>, expected);
+    const QString atlas = writeText(m_dir.filePath("material/sheet.json"), R"({
+        "frames": {
+            "plain": {"frame": {"x": 128, "y": 64, "w": 64, "h": 32}},
+            "turned": {"frame": {"x": 128, "y": 64, "w": 64, "h": 32}, "rotated": true},
+            "trimmed": {"frame": {"x": 0, "y": 0, "w": 80, "h": 60}, "trimmed": true,
+                        "spriteSourceSize": {"x": 10, "y": 20, "w": 80, "h": 60},
+                        "sourceSize": {"w": 100, "h": 100}}},
+        "meta": {"image": "sheet.png", "size": {"w": 512, "h": 256}}})");
+    MessageLog log; // the missing frame's warning is tested above
+    MaterialProbe sprite;
+    sprite.setSource(QUrl::fromLocalFile(atlas));
+    sprite.setFrameNames({frame, "trimmed"});
+    sprite.setInterpolate(interpolate);
+    sprite.setFrameRate(4);
+    sprite.step(0.125); // half a frame: the blend weight is 0.5
+
+    TexturePackerSpriteMaterial material;
+    sprite.updateAnimationData(&material);
+    const QList<float> actual{material.x0, material.y0, material.w, material.h, material.x1, material.y1,
+                              material.progress, material.trimX, material.trimY, material.trimWidth,
+                              material.trimHeight};
+    QCOMPARE(actual, expected);
+    QTEST(material.rotated, "rotated");
+}
+
+void tst_TexturePackerSprite::materialsOrderByAddress()
+{
+    TexturePackerSpriteMaterial materials[2];
+    TexturePackerSpriteMaterial &low = materials[0];
+    TexturePackerSpriteMaterial &high = materials[1];
+    QCOMPARE(low.compare(&low), 0);
+    QCOMPARE(low.compare(&high), -1);
+    QCOMPARE(high.compare(&low), 1);
+    QCOMPARE(low.type(), high.type());
 }
 
 struct Probe

@@ -97,11 +97,15 @@ void tst_SpriteExamples::walkCycleIsDrivenByTheGameLoop()
     const int frame = sprite->getCurrentFrame();
     QTRY_VERIFY(sprite->getCurrentFrame() != frame);
 
-    sprite->pause();
-    sprite->setCurrentFrame(0);
     QQuickItem *sequence = named<QQuickItem>("sequence");
     QCOMPARE(sequence->property("currentSprite").toString(), QStringLiteral("walk"));
     shoot("spritewalkcycle.png");
+
+    // Single frames while paused.
+    sprite->pause();
+    sprite->setCurrentFrame(0);
+    sprite->advance();
+    QCOMPARE(sprite->getCurrentFrame(), 1);
 }
 
 void tst_SpriteExamples::rotatedAndTrimmedFramesKeepTheirLogicalSize()

@@ -1,7 +1,7 @@
 #include "spritesheetcache.h"
 
 #include "nimbourlinterceptor.h"
-#include "spritewarning.h"
+#include "spritewarning_p.h"
 
 #include <QFile>
 #include <QFileInfo>

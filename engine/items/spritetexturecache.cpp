@@ -1,4 +1,4 @@
-#include "spritetexturecache.h"
+#include "spritetexturecache_p.h"
 
 #include <QHash>
 #include <QImage>

@@ -1,8 +1,8 @@
 #include "texturepackersprite.h"
 
 #include "nimboscheduler.h"
-#include "spritetexturecache.h"
-#include "spritewarning.h"
+#include "spritetexturecache_p.h"
+#include "spritewarning_p.h"
 #include "texturepackerspritematerial.h"
 
 #include <QImage>

@@ -1,5 +1,5 @@
-#ifndef SPRITEWARNING_H
-#define SPRITEWARNING_H
+#ifndef SPRITEWARNING_P_H
+#define SPRITEWARNING_P_H
 
 #include <QString>
 #include <QtGlobal>
@@ -10,4 +10,4 @@ inline void spriteWarning(const QString &text)
     qWarning("%s", text.toLatin1().constData());
 }
 
-#endif // SPRITEWARNING_H
+#endif // SPRITEWARNING_P_H

@@ -1,5 +1,5 @@
-#ifndef SPRITETEXTURECACHE_H
-#define SPRITETEXTURECACHE_H
+#ifndef SPRITETEXTURECACHE_P_H
+#define SPRITETEXTURECACHE_P_H
 
 #include <QPointer>
 #include <QSGTexture>
@@ -23,4 +23,4 @@ void clear();
 
 } // namespace SpriteTextureCache
 
-#endif // SPRITETEXTURECACHE_H
+#endif // SPRITETEXTURECACHE_P_H

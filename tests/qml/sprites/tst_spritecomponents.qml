@@ -65,6 +65,42 @@ TestCase {
         }
     }
 
+    Component {
+        id: spriteSequenceComponent
+        SpriteSequenceNimbo {
+            spriteSheetSource: test.sheetImage
+            goalSprite: ""
+            SpriteNimbo {
+                name: "first"
+                frameWidth: 20; frameHeight: 10
+                frameCount: 2; frameRate: 10
+                to: {"second": 1}
+            }
+            SpriteNimbo {
+                name: "second"
+                frameWidth: 30; frameHeight: 12
+                startFrameRow: 2
+                frameCount: 2; frameRate: 10
+            }
+        }
+    }
+
+    function test_spriteSequenceCollectsItsSprites() {
+        var sequence = createTemporaryObject(spriteSequenceComponent, test)
+        compare(sequence.sprites.length, 2)
+        compare(sequence.sequence.sprites.length, 2)
+        compare(sequence.sprites[1].source, test.sheetImage)
+        compare(sequence.sprites[1].frameY, 12)
+        compare(sequence.sprites[1].sprite.frameY, 12 / sequence.sprites[1].contentScaleFactor)
+        tryCompare(sequence, "currentSprite", "first")
+        compare(sequence.currentSpriteObject, sequence.sprites[0])
+        compare(sequence.width, 20)
+        compare(sequence.height, 10)
+        sequence.jumpTo("second")
+        tryCompare(sequence, "currentSprite", "second")
+        compare(sequence.width, 30)
+    }
+
     function test_atlasSpriteSizeFollowsItsCurrentFrame() {
         var sprite = createTemporaryObject(atlasSpriteComponent, test)
         compare(sprite.sprite.textureScale, internalContentScaleFactorForImages)

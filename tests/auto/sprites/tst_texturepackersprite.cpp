@@ -34,6 +34,7 @@ private slots:
     void materialsOrderByAddress();
     void drawsFramesFromTheSheet_data();
     void drawsFramesFromTheSheet();
+    void interpolationBlendsTheNextFrame();
     void survivesLeavingItsWindow();
     void laterWindowUploadsAgain();
     void clearCacheEmptiesTheCallingSprite();
@@ -82,6 +83,9 @@ QImage sheetImage(int factor)
     // "small" and "wide": two sizes of cyan.
     painter.fillRect(0, 16, 8, 8, Qt::cyan);
     painter.fillRect(8, 16, 24, 8, Qt::cyan);
+    // "red" and "blue": two frames to blend.
+    painter.fillRect(40, 16, 8, 8, Qt::red);
+    painter.fillRect(48, 16, 8, 8, Qt::blue);
     return image;
 }
 
@@ -94,6 +98,8 @@ QList<TestFrame> sheetFrames(int f)
         {"stripes", QRect(49 * f, 1 * f, 2 * f, 2 * f)},
         {"small", QRect(0, 16 * f, 8 * f, 8 * f)},
         {"wide", QRect(8 * f, 16 * f, 24 * f, 8 * f)},
+        {"red", QRect(40 * f, 16 * f, 8 * f, 8 * f)},
+        {"blue", QRect(48 * f, 16 * f, 8 * f, 8 * f)},
     };
 }
 
@@ -398,6 +404,21 @@ void tst_TexturePackerSprite::drawsFramesFromTheSheet()
                  qPrintable(QString("at (%1, %2): %3, expected %4").arg(probe.at.x()).arg(probe.at.y())
                                 .arg(actual.name(), probe.colour.name())));
     }
+}
+
+void tst_TexturePackerSprite::interpolationBlendsTheNextFrame()
+{
+    QScopedPointer<QQuickWindow> window(createWindow(
+        QString("TexturePackerSprite { objectName: 'sprite'; x: 10; y: 10; width: 16; height: 16; smooth: false; "
+                "frameRate: 4; interpolate: true; source: '%1'; frameNames: ['red', 'blue'] }").arg(url("sd"))));
+    QVERIFY(window);
+    auto *sprite = window->findChild<TexturePackerSprite *>("sprite");
+    QVERIFY(near(window->grabWindow().pixelColor(18, 18), Qt::red));
+    // Half of the first frame's time: half red, half blue.
+    sprite->step(0.125);
+    QVERIFY(near(window->grabWindow().pixelColor(18, 18), QColor(0x80, 0, 0x80)));
+    sprite->setInterpolate(false);
+    QVERIFY(near(window->grabWindow().pixelColor(18, 18), Qt::red));
 }
 
 void tst_TexturePackerSprite::survivesLeavingItsWindow()

@@ -305,6 +305,16 @@ QSGNode *TexturePackerSprite::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeD
         return nullptr;
     }
 
+    auto *material = node ? static_cast<TexturePackerSpriteMaterial *>(node->material()) : nullptr;
+    QPointer<QSGTexture> texture = material ? material->texture : nullptr;
+    if (m_textureDirty || !texture)
+        texture = sheetTexture();
+    if (!texture) {
+        // Nothing to sample from: draw nothing rather than whatever is bound.
+        delete node;
+        return nullptr;
+    }
+
     const bool created = !node;
     if (created) {
         node = createNode();
@@ -312,15 +322,9 @@ QSGNode *TexturePackerSprite::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeD
             spriteWarning(QStringLiteral("Warning: TexturePackerSprite could not create its render node."));
             return nullptr;
         }
+        material = static_cast<TexturePackerSpriteMaterial *>(node->material());
     }
-    auto *material = static_cast<TexturePackerSpriteMaterial *>(node->material());
-    if (m_textureDirty || !material->texture)
-        bindTexture(material);
-    if (!material->texture) {
-        // Nothing to sample from: draw nothing rather than whatever is bound.
-        delete node;
-        return nullptr;
-    }
+    material->texture = texture;
     material->filtering = smooth() ? QSGTexture::Linear : QSGTexture::Nearest;
 
     if (m_geometryDirty || created) {
@@ -353,7 +357,7 @@ QSGGeometryNode *TexturePackerSprite::createNode()
     return node;
 }
 
-void TexturePackerSprite::bindTexture(TexturePackerSpriteMaterial *material)
+QPointer<QSGTexture> TexturePackerSprite::sheetTexture()
 {
     m_textureDirty = false;
     const QString path = m_sheet->image;
@@ -369,7 +373,7 @@ void TexturePackerSprite::bindTexture(TexturePackerSpriteMaterial *material)
             texture = SpriteTextureCache::create(path, image, window());
         }
     }
-    material->texture = texture;
+    return texture;
 }
 
 void TexturePackerSprite::updateVertices(QSGGeometryNode *node)

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QSGTexture>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -137,7 +138,8 @@ private:
     SpriteFrameInfo frameAt(int index) const;
     SpriteFrameInfo currentFrameInfo() const { return frameAt(getCurrentFrame()); }
     void warnAboutMissingFrames() const;
-    void bindTexture(TexturePackerSpriteMaterial *material);
+    // The sheet's texture from the cache, uploaded on first use.
+    QPointer<QSGTexture> sheetTexture();
 
     CircularStateMachine m_stateMachine;
     QStringList m_frameNames;

@@ -1,7 +1,7 @@
 #ifndef SPRITETEST_H
 #define SPRITETEST_H
 
-#include "nbapplication.h"
+#include "testengine.h"
 
 #include <QDir>
 #include <QImage>
@@ -9,36 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
-#include <QQmlComponent>
 #include <QQmlContext>
-#include <QQmlEngine>
 #include <QtTest>
-
-// One engine with the Nimbo bootstrap for a test process.
-class SpriteTestEngine
-{
-public:
-    SpriteTestEngine() { m_nimbo.initialize(&m_engine); }
-
-    QQmlEngine *engine() { return &m_engine; }
-
-    // `qml` without imports; the caller owns the result.
-    QObject *create(const QByteArray &qml)
-    {
-        QQmlComponent component(&m_engine);
-        component.setData("import QtQuick 2.15\nimport QtQuick.Window 2.15\nimport Nimbo 2.0\n" + qml,
-                          QUrl("qrc:/scene.qml"));
-        QObject *object = component.create();
-        if (!object)
-            qWarning() << component.errors();
-        return object;
-    }
-
-private:
-    // The services outlive the engine that refers to them.
-    NBApplication m_nimbo;
-    QQmlEngine m_engine;
-};
 
 // A frame as an atlas file describes it, all in sheet pixels.
 struct TestFrame

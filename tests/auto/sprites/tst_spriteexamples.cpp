@@ -1,9 +1,8 @@
-#include "nbapplication.h"
 #include "spritesheetcache.h"
+#include "testengine.h"
 #include "texturepackersprite.h"
 
 #include <QDir>
-#include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -30,32 +29,28 @@ private:
     template <class T>
     T *named(const char *name) const { return m_window->findChild<T *>(QLatin1String(name)); }
 
-    QScopedPointer<NBApplication> m_nimbo;
-    QScopedPointer<QQmlApplicationEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
+    QScopedPointer<TestEngine> m_nimbo;
+    QScopedPointer<QQuickWindow> m_window;
 };
 
 void tst_SpriteExamples::cleanup()
 {
-    m_engine.reset();
+    m_window.reset();
     m_nimbo.reset();
-    m_window = nullptr;
     SpriteSheetCache::clear();
 }
 
 QQuickWindow *tst_SpriteExamples::start(const QString &name)
 {
-    m_nimbo.reset(new NBApplication);
-    m_engine.reset(new QQmlApplicationEngine);
-    m_nimbo->initialize(m_engine.data());
-    m_engine->load(QUrl::fromLocalFile(QStringLiteral(NIMBO_SOURCE_DIR "/samples/examples/Sprites/%1/Main.qml")
-                                           .arg(name)));
-    if (m_engine->rootObjects().isEmpty())
+    m_nimbo.reset(new TestEngine);
+    m_window.reset(qobject_cast<QQuickWindow *>(m_nimbo->create(
+        QUrl::fromLocalFile(QStringLiteral(NIMBO_SOURCE_DIR "/samples/examples/Sprites/%1/Main.qml").arg(name)))));
+    if (!m_window)
         return nullptr;
-    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-    if (m_window && !QTest::qWaitForWindowExposed(m_window))
+    m_nimbo->startGameLoop();
+    if (!QTest::qWaitForWindowExposed(m_window.data()))
         qWarning("example window not shown");
-    return m_window;
+    return m_window.data();
 }
 
 QList<TexturePackerSprite *> tst_SpriteExamples::sprites() const
@@ -89,11 +84,11 @@ void tst_SpriteExamples::walkCycleIsDrivenByTheGameLoop()
     QTRY_VERIFY(sprite->getCurrentFrame() > 0);
 
     // The game's pause stops the frames; so does the sprite's own.
-    QObject *system = m_engine->rootContext()->contextProperty("system").value<QObject *>();
-    QMetaObject::invokeMethod(system, "pauseGameForObject", Q_ARG(QObject *, m_window));
-    QObject *stepDriver = m_engine->rootContext()->contextProperty("stepDriver").value<QObject *>();
+    QObject *system = m_nimbo->engine()->rootContext()->contextProperty("system").value<QObject *>();
+    QMetaObject::invokeMethod(system, "pauseGameForObject", Q_ARG(QObject *, m_window.data()));
+    QObject *stepDriver = m_nimbo->engine()->rootContext()->contextProperty("stepDriver").value<QObject *>();
     QCOMPARE(stepDriver->property("state").toInt(), int(QAbstractAnimation::Paused));
-    QMetaObject::invokeMethod(system, "resumeGameForObject", Q_ARG(QObject *, m_window));
+    QMetaObject::invokeMethod(system, "resumeGameForObject", Q_ARG(QObject *, m_window.data()));
     const int frame = sprite->getCurrentFrame();
     QTRY_VERIFY(sprite->getCurrentFrame() != frame);
 

@@ -47,7 +47,7 @@ private:
     TexturePackerSprite *createSprite(const QString &properties);
     QQuickWindow *createWindow(const QString &items);
 
-    SpriteTestEngine m_nimbo;
+    TestEngine m_nimbo;
     QTemporaryDir m_dir;
 };
 
@@ -132,7 +132,7 @@ TexturePackerSprite *tst_TexturePackerSprite::createSprite(const QString &proper
 QQuickWindow *tst_TexturePackerSprite::createWindow(const QString &items)
 {
     auto *window = qobject_cast<QQuickWindow *>(m_nimbo.create(
-        QString("Window { width: 200; height: 100; visible: true; color: '#808080'\n%1\n}").arg(items).toUtf8()));
+        QString("import QtQuick.Window 2.15\nWindow { width: 200; height: 100; visible: true; color: '#808080'\n%1\n}").arg(items).toUtf8()));
     if (window && !QTest::qWaitForWindowExposed(window)) {
         delete window;
         return nullptr;

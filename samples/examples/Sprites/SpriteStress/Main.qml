@@ -22,7 +22,7 @@ SpritesWindow {
         id: field
         objectName: "field"
         x: 10; y: 40
-        width: 780; height: 550
+        width: 780; height: 520
 
         Repeater {
             model: root.count
@@ -30,7 +30,7 @@ SpritesWindow {
             TexturePackerAnimatedSpriteNimbo {
                 // 50 columns of 40 rows, every coin a little out of step.
                 x: (index % 50) * 15.6
-                y: Math.floor(index / 50) * 13.7
+                y: Math.floor(index / 50) * 12.9
                 width: 14; height: 14
                 source: root.atlas
                 frameNames: root.coinFrames(index % 8)

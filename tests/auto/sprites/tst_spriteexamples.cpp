@@ -9,7 +9,7 @@
 #include <QtTest>
 
 // The sprite examples run as the launcher starts them, game loop included.
-// Each leaves a picture of itself in build/screenshots/ (the catalogue's)
+// Each leaves a picture of itself in build/screenshots/ for a look by eye
 // and checks what the example is there to show.
 class tst_SpriteExamples : public QObject
 {

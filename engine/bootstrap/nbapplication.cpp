@@ -10,6 +10,7 @@
 #include "nimbourlinterceptor.h"
 #include "particleitem.h"
 #include "system.h"
+#include "texturepackersprite.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,6 +33,7 @@ static void initEngineResources()
     Q_INIT_RESOURCE(nimbo_qml);
     Q_INIT_RESOURCE(nimbo_apps);
     Q_INIT_RESOURCE(nimbo_plugins);
+    Q_INIT_RESOURCE(nimbo_items);
 }
 
 namespace {
@@ -120,6 +122,7 @@ void NBApplication::initialize(QQmlEngine *engine, const char *uri)
     registerService<NimboScheduler>(uri, "NimboScheduler");
     qmlRegisterType<ItemEditor>(uri, 2, 0, "ItemEditorBase");
     qmlRegisterType<ParticleItem>(uri, 2, 0, "ParticleNimboBase");
+    qmlRegisterType<TexturePackerSprite>(uri, 2, 0, "TexturePackerSprite");
 
     // 5. The physics types.
     Box2DPlugin().registerTypes(uri);

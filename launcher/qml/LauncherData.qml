@@ -31,7 +31,7 @@ Item {
     property var homeData: [homeEntry]
     property var demoData: [rainCatcher, brickBreaker, rockBlaster]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
-                               entityExamples, particleExamples]
+                               entityExamples, particleExamples, spriteExamples]
     property var appdemosData: [taskList]
     property var appExampleData: [themeExamples]
 
@@ -453,6 +453,52 @@ Item {
                                + "a contact between ball and platform is disabled while the ball's bottom is still below the platform's top. "
                                + "<i>Space</i> or a click jumps.</p>",
                 "imageSource": imagePath + "onewayplatform.png"
+            }
+        ]
+    })
+
+    readonly property var spriteExamples: ({
+        "type": "example",
+        "title": "Sprites",
+        "image": imagePath + "spritewalkcycle.png",
+        "mainDirectory": exampleAndDemoPath + "examples/Sprites/",
+        "xmainQmlFile": "Main.qml",
+        "docLink": "sprites.html",
+        "content": "<p>A <i>TexturePackerSprite</i> plays frames out of a texture-packer atlas: one sheet image and a JSON file that names "
+                   + "each frame's place in it. The sheet is read once and uploaded once however many sprites show it, and the frames "
+                   + "move with the game loop, so pausing the game stops them. The kit's own art is drawn and packed by "
+                   + "<i>tools/art/make_sprite_sheets.py</i>, in a plain, a <i>+hd</i> and a <i>+hd2</i> sheet.</p>",
+        "examples": [
+            {
+                "title": "Sprite Walk Cycle",
+                "mainDirectory": exampleAndDemoPath + "examples/Sprites/WalkCycle/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "sprites.html#animation",
+                "description": "<p>The mascot walks on eight atlas frames in a <i>TexturePackerAnimatedSpriteNimbo</i>. The buttons change "
+                               + "<i>frameRate</i>, <i>reverse</i>, <i>paused</i>, <i>loops</i> and <i>interpolate</i>, and step single "
+                               + "frames with <i>advance()</i>. Beside it a <i>TexturePackerSpriteSequenceNimbo</i> walks three times as "
+                               + "often as it stands still, by the weights of its <i>to</i> maps.</p>",
+                "imageSource": imagePath + "spritewalkcycle.png"
+            },
+            {
+                "title": "Rotated and Trimmed Frames",
+                "mainDirectory": exampleAndDemoPath + "examples/Sprites/RotatedAndTrimmed/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "sprites.html#atlases",
+                "description": "<p>The packer turns tall frames on their side and cuts every frame down to its visible pixels; the sprite "
+                               + "draws them upright and in place inside their full box. The same frames from the plain, <i>+hd</i> and "
+                               + "<i>+hd2</i> sheets show at one logical size, and a frame fills a box of another shape with "
+                               + "<i>Stretch</i> and with <i>PreserveAspectFit</i>.</p>",
+                "imageSource": imagePath + "spriterotatedtrimmed.png"
+            },
+            {
+                "title": "Sprite Stress Test",
+                "mainDirectory": exampleAndDemoPath + "examples/Sprites/SpriteStress/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "sprites.html#performance",
+                "description": "<p>Two thousand spinning coins from one atlas, each at its own frame rate, with the frames per second "
+                               + "in the corner. Each sprite keeps one small node whose frame changes touch only its material.</p>",
+                "imageSource": imagePath + "spritestress.png"
             }
         ]
     })

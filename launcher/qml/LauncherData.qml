@@ -21,6 +21,7 @@ Item {
         "physics": positionOf(physicsShapesExamples),
         "joints": positionOf(jointExamples),
         "tasklist": positionOf(taskList),
+        "notes": positionOf(notes),
         "rockblaster": positionOf(rockBlaster),
         "entities": positionOf(entityExamples),
         "particles": positionOf(particleExamples)
@@ -32,7 +33,7 @@ Item {
     property var demoData: [rainCatcher, brickBreaker, rockBlaster]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples]
-    property var appdemosData: [taskList]
+    property var appdemosData: [taskList, notes]
     property var appExampleData: [themeExamples]
 
     // The categories in navigation order: positions count the entries from 0,
@@ -540,6 +541,25 @@ Item {
                    + "<ul><li>Qt Quick Controls 1 (<i>TextField</i>, <i>Button</i>, <i>CheckBox</i>) inside a Nimbo <i>GameWindow</i>.</li>"
                    + "<li>The tasks are a <i>ListModel</i> saved as JSON in a <i>Storage</i> of its own after every change.</li>"
                    + "<li>The colours come from the <i>Theme</i> singleton of <i>NimboApps</i>.</li></ul>"
+    })
+
+    readonly property var notes: ({
+        "type": "demo",
+        "title": "Notes",
+        "image": imagePath + "notes.png",
+        "mainDirectory": exampleAndDemoPath + "appdemos/Notes/",
+        "mainQmlFile": "qml/NotesMain.qml",
+        "projectFile": "Notes.pro",
+        "docLink": "appdemos/notes.html",
+        "content": "<p>Notes with tags that you find again: write a title, a few tags and the text, and press <i>Save</i>. "
+                   + "Type into the search field and the list keeps the notes holding every word you typed, even just a word's "
+                   + "beginning; click a tag to see only its notes. Everything is still there when you start the app again.</p>"
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>Qt Quick Controls 1 (<i>TextField</i>, <i>TextArea</i>, <i>Button</i>) inside a Nimbo <i>GameWindow</i>.</li>"
+                   + "<li>The notes live in SQLite through Qt's <i>LocalStorage</i>: a table of notes, one of their tags and a "
+                   + "full-text index (FTS5) over titles, texts and tags.</li>"
+                   + "<li>Each save is one transaction, so a note and its index entry are written whole or not at all.</li>"
+                   + "<li>The search words go into the query as bound values, quoted, so nothing typed can change the query.</li></ul>"
     })
 
     signal initialized()

@@ -225,7 +225,8 @@ void tst_LauncherData::entriesPointAtExistingSamples()
     const QMap<QString, QString> named{{"raincatcher", "Rain Catcher"}, {"brickbreaker", "Brick Breaker"},
                                        {"physics", "Physics Bodies and Shapes"}, {"joints", "Physics Joints"},
                                        {"tasklist", "Task List"}, {"rockblaster", "Rock Blaster"},
-                                       {"entities", "Entities and Input"}, {"particles", "Particles"}};
+                                       {"entities", "Entities and Input"}, {"particles", "Particles"},
+                                       {"notes", "Notes"}};
     QCOMPARE(QStringList(ids.keys()), QStringList(named.keys()));
     for (auto id = named.cbegin(); id != named.cend(); ++id) {
         const QVariant position = ids.value(id.key());

@@ -23,6 +23,7 @@ private slots:
     void brickBreakerServesAndBreaksBricks();
     void taskListKeepsTasks();
     void themeFollowsAndResets();
+    void notesFindsByWordAndTag();
 
 private:
     QQuickWindow *start(const QString &mainFile);
@@ -30,6 +31,8 @@ private:
     QQuickItem *item(const char *name) const;
     void holdKey(Qt::Key key, const std::function<bool()> &until);
     void typeText(const QString &text);
+    void click(const char *name);
+    void typeInto(const char *name, const QString &text);
 
     QTemporaryDir m_storage;
     std::unique_ptr<TestEngine> m_nimbo;
@@ -84,6 +87,24 @@ void tst_CatalogSamples::typeText(const QString &text)
 {
     for (const QChar character : text)
         QTest::keyClick(m_window.get(), character.toLatin1());
+}
+
+void tst_CatalogSamples::click(const char *name)
+{
+    // List delegates come with the view's next layout.
+    QTRY_VERIFY2(item(name), name);
+    QQuickItem *target = item(name);
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centreInWindow(target));
+}
+
+// Clicks into the field, replaces what it holds and types `text`.
+void tst_CatalogSamples::typeInto(const char *name, const QString &text)
+{
+    click(name);
+    QTRY_VERIFY(item(name)->property("activeFocus").toBool());
+    QTest::keyClick(m_window.get(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(m_window.get(), Qt::Key_Backspace);
+    typeText(text);
 }
 
 void tst_CatalogSamples::rainCatcherCatchesAndKeepsBest()
@@ -175,6 +196,47 @@ void tst_CatalogSamples::themeFollowsAndResets()
     QQuickItem *reset = item("resetButton");
     QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centreInWindow(reset));
     QCOMPARE(header->property("color").value<QColor>(), QColor(QStringLiteral("#01a3d4")));
+}
+
+void tst_CatalogSamples::notesFindsByWordAndTag()
+{
+    const QString notes = QStringLiteral("appdemos/Notes/qml/NotesMain.qml");
+    QVERIFY(start(notes));
+    // The first start brings a few notes that explain the app.
+    const int welcome = item("noteList")->property("count").toInt();
+    QVERIFY(welcome > 0);
+
+    click("newButton");
+    typeInto("titleField", QStringLiteral("Garden plan"));
+    typeInto("tagsField", QStringLiteral("home, Outdoor"));
+    typeInto("bodyArea", QStringLiteral("Tomatoes and basil by the fence"));
+    click("saveButton");
+    QCOMPARE(item("noteList")->property("count").toInt(), welcome + 1);
+
+    stop();
+    QVERIFY(start(notes));
+    QCOMPARE(item("noteList")->property("count").toInt(), welcome + 1);
+    // A word's beginning finds it, in any case; quotes and operators are just text.
+    const QList<QPair<QString, int>> searches{{QStringLiteral("tomat"), 1}, {QStringLiteral("BASIL fence"), 1},
+                                              {QStringLiteral("outdoor"), 1}, {QStringLiteral("basil lava"), 0},
+                                              {QStringLiteral("\"basil OR ("), 0}};
+    for (const auto &search : searches) {
+        typeInto("searchField", search.first);
+        QVERIFY2(item("noteList")->property("count").toInt() == search.second, qPrintable(search.first));
+    }
+    typeInto("searchField", QString());
+    QCOMPARE(item("noteList")->property("count").toInt(), welcome + 1);
+
+    // Tags are kept in lower case; choosing one shows its notes only.
+    click("tag_outdoor");
+    QCOMPARE(item("noteList")->property("count").toInt(), 1);
+    click("note_0");
+    QCOMPARE(item("titleField")->property("text").toString(), QStringLiteral("Garden plan"));
+    QCOMPARE(item("tagsField")->property("text").toString(), QStringLiteral("home, outdoor"));
+    // Deleting its last note takes the tag away and shows all notes again.
+    click("deleteButton");
+    QVERIFY(!item("tag_outdoor"));
+    QCOMPARE(item("noteList")->property("count").toInt(), welcome);
 }
 
 QTEST_MAIN(tst_CatalogSamples)

@@ -22,6 +22,7 @@ Item {
         "joints": positionOf(jointExamples),
         "tasklist": positionOf(taskList),
         "notes": positionOf(notes),
+        "habits": positionOf(habitTracker),
         "rockblaster": positionOf(rockBlaster),
         "entities": positionOf(entityExamples),
         "particles": positionOf(particleExamples)
@@ -33,7 +34,7 @@ Item {
     property var demoData: [rainCatcher, brickBreaker, rockBlaster]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples]
-    property var appdemosData: [taskList, notes]
+    property var appdemosData: [taskList, notes, habitTracker]
     property var appExampleData: [themeExamples]
 
     // The categories in navigation order: positions count the entries from 0,
@@ -560,6 +561,24 @@ Item {
                    + "full-text index (FTS5) over titles, texts and tags.</li>"
                    + "<li>Each save is one transaction, so a note and its index entry are written whole or not at all.</li>"
                    + "<li>The search words go into the query as bound values, quoted, so nothing typed can change the query.</li></ul>"
+    })
+
+    readonly property var habitTracker: ({
+        "type": "demo",
+        "title": "Habit Tracker",
+        "image": imagePath + "habittracker.png",
+        "mainDirectory": exampleAndDemoPath + "appdemos/HabitTracker/",
+        "mainQmlFile": "qml/HabitTrackerMain.qml",
+        "projectFile": "HabitTracker.pro",
+        "docLink": "appdemos/habit-tracker.html",
+        "content": "<p>Keep up your habits: add one, and tick its box for today or any of the six days before. "
+                   + "Each habit shows its streak of days in a row, and the chart below counts your check-ins of the last "
+                   + "eight weeks.</p>"
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>Qt Quick Controls 1 and Qt Quick layouts inside a Nimbo <i>GameWindow</i>.</li>"
+                   + "<li>The habits and their days are saved as JSON in a Nimbo <i>Storage</i> after every change.</li>"
+                   + "<li>The weekly bars are drawn with a <i>Canvas</i> item, repainted whenever the counts change.</li>"
+                   + "<li>The colours come from the <i>Theme</i> singleton of <i>NimboApps</i>.</li></ul>"
     })
 
     signal initialized()

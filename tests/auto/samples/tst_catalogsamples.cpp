@@ -24,6 +24,7 @@ private slots:
     void taskListKeepsTasks();
     void themeFollowsAndResets();
     void notesFindsByWordAndTag();
+    void habitTrackerChartsCheckIns();
 
 private:
     QQuickWindow *start(const QString &mainFile);
@@ -237,6 +238,41 @@ void tst_CatalogSamples::notesFindsByWordAndTag()
     click("deleteButton");
     QVERIFY(!item("tag_outdoor"));
     QCOMPARE(item("noteList")->property("count").toInt(), welcome);
+}
+
+// The chart's weeks, oldest first; the last is the week ending today.
+static QVariantList chartedWeeks(QQuickItem *chart)
+{
+    return chart->property("weeks").value<QJSValue>().toVariant().toList();
+}
+
+void tst_CatalogSamples::habitTrackerChartsCheckIns()
+{
+    const QString tracker = QStringLiteral("appdemos/HabitTracker/qml/HabitTrackerMain.qml");
+    QVERIFY(start(tracker));
+    QQuickItem *chart = item("chart");
+    QVariantList weeks = chartedWeeks(chart);
+    QCOMPARE(weeks.size(), 8);
+    QCOMPARE(weeks.last().toInt(), 0);
+
+    // Today and the two days before for the first habit, and today for the second.
+    click("day_0_0");
+    click("day_0_1");
+    click("day_0_2");
+    click("day_1_0");
+    QCOMPARE(chartedWeeks(chart).last().toInt(), 4);
+    QCOMPARE(item("streak_0")->property("text").toString(), QStringLiteral("3 days"));
+    // A second click takes a day back.
+    click("day_1_0");
+    QCOMPARE(chartedWeeks(chart).last().toInt(), 3);
+
+    stop();
+    QVERIFY(start(tracker));
+    weeks = chartedWeeks(item("chart"));
+    QCOMPARE(weeks.last().toInt(), 3);
+    QCOMPARE(weeks.at(6).toInt(), 0);
+    QCOMPARE(item("streak_0")->property("text").toString(), QStringLiteral("3 days"));
+    QCOMPARE(item("streak_1")->property("text").toString(), QStringLiteral("0 days"));
 }
 
 QTEST_MAIN(tst_CatalogSamples)

@@ -23,6 +23,7 @@ Item {
         "tasklist": positionOf(taskList),
         "notes": positionOf(notes),
         "habits": positionOf(habitTracker),
+        "chat": positionOf(chat),
         "rockblaster": positionOf(rockBlaster),
         "entities": positionOf(entityExamples),
         "particles": positionOf(particleExamples)
@@ -34,7 +35,7 @@ Item {
     property var demoData: [rainCatcher, brickBreaker, rockBlaster]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples]
-    property var appdemosData: [taskList, notes, habitTracker]
+    property var appdemosData: [taskList, notes, habitTracker, chat]
     property var appExampleData: [themeExamples]
 
     // The categories in navigation order: positions count the entries from 0,
@@ -579,6 +580,25 @@ Item {
                    + "<li>The habits and their days are saved as JSON in a Nimbo <i>Storage</i> after every change.</li>"
                    + "<li>The weekly bars are drawn with a <i>Canvas</i> item, repainted whenever the counts change.</li>"
                    + "<li>The colours come from the <i>Theme</i> singleton of <i>NimboApps</i>.</li></ul>"
+    })
+
+    readonly property var chat: ({
+        "type": "demo",
+        "title": "Chat",
+        "image": imagePath + "chat.png",
+        "mainDirectory": exampleAndDemoPath + "appdemos/Chat/",
+        "mainQmlFile": "qml/ChatMain.qml",
+        "projectFile": "Chat.pro",
+        "docLink": "appdemos/chat.html",
+        "content": "<p>A chat between windows on this computer: launch it here, start it a second time with <i>nimbo-run</i>, "
+                   + "give each window a name and press <i>Join</i> in both. The first window to join hosts the chat; "
+                   + "when it leaves, the next one to join takes over.</p>"
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>Qt Quick Controls 1 inside a Nimbo <i>GameWindow</i>.</li>"
+                   + "<li>The hosting window runs a <i>WebSocketServer</i> of Qt WebSockets that listens on 127.0.0.1 only and "
+                   + "passes every message on to all windows; every window, the host too, is a <i>WebSocket</i> client of it.</li>"
+                   + "<li>Messages are small JSON objects. Whatever arrives is checked field by field before it is shown or passed on, "
+                   + "and texts are shown as plain text.</li></ul>"
     })
 
     signal initialized()

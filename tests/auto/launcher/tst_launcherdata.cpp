@@ -226,7 +226,7 @@ void tst_LauncherData::entriesPointAtExistingSamples()
                                        {"physics", "Physics Bodies and Shapes"}, {"joints", "Physics Joints"},
                                        {"tasklist", "Task List"}, {"rockblaster", "Rock Blaster"},
                                        {"entities", "Entities and Input"}, {"particles", "Particles"},
-                                       {"notes", "Notes"}, {"habits", "Habit Tracker"}};
+                                       {"notes", "Notes"}, {"habits", "Habit Tracker"}, {"chat", "Chat"}};
     QCOMPARE(QStringList(ids.keys()), QStringList(named.keys()));
     for (auto id = named.cbegin(); id != named.cend(); ++id) {
         const QVariant position = ids.value(id.key());

@@ -4,7 +4,9 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <QWebSocket>
 #include <QtTest>
 
 #include <memory>
@@ -25,6 +27,7 @@ private slots:
     void themeFollowsAndResets();
     void notesFindsByWordAndTag();
     void habitTrackerChartsCheckIns();
+    void chatWindowsTalk();
 
 private:
     QQuickWindow *start(const QString &mainFile);
@@ -34,6 +37,8 @@ private:
     void typeText(const QString &text);
     void click(const char *name);
     void typeInto(const char *name, const QString &text);
+    void activate(QQuickWindow *window);
+    void joinChat(const QString &name, quint16 port);
 
     QTemporaryDir m_storage;
     std::unique_ptr<TestEngine> m_nimbo;
@@ -273,6 +278,98 @@ void tst_CatalogSamples::habitTrackerChartsCheckIns()
     QCOMPARE(weeks.at(6).toInt(), 0);
     QCOMPARE(item("streak_0")->property("text").toString(), QStringLiteral("3 days"));
     QCOMPARE(item("streak_1")->property("text").toString(), QStringLiteral("0 days"));
+}
+
+void tst_CatalogSamples::activate(QQuickWindow *window)
+{
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+// Joins the chat in the active window (m_window).
+void tst_CatalogSamples::joinChat(const QString &name, quint16 port)
+{
+    typeInto("nameField", name);
+    typeInto("portField", QString::number(port));
+    click("joinButton");
+    QTRY_VERIFY(m_window->property("joined").toBool());
+}
+
+static quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+// Message `index` of a chat window's list, as the list shows it.
+static QJSValue chatMessage(QQuickWindow *window, int index)
+{
+    QObject *model = findItem(window->contentItem(), QStringLiteral("messageList"))->property("model").value<QObject *>();
+    QJSValue message;
+    QMetaObject::invokeMethod(model, "get", Q_RETURN_ARG(QJSValue, message), Q_ARG(int, index));
+    return message;
+}
+
+// A chat window's list as "name: text" lines, joins as "name joined".
+static QStringList chatLines(QQuickWindow *window)
+{
+    QStringList lines;
+    const int count = findItem(window->contentItem(), QStringLiteral("messageList"))->property("count").toInt();
+    for (int i = 0; i < count; ++i) {
+        const QJSValue message = chatMessage(window, i);
+        const QString from = message.property(QStringLiteral("from")).toString();
+        lines.append(message.property(QStringLiteral("type")).toString() == QLatin1String("join")
+                         ? from + QStringLiteral(" joined")
+                         : from + QStringLiteral(": ") + message.property(QStringLiteral("text")).toString());
+    }
+    return lines;
+}
+
+void tst_CatalogSamples::chatWindowsTalk()
+{
+    const QString chat = QStringLiteral("appdemos/Chat/qml/ChatMain.qml");
+    const quint16 port = freePort();
+    QVERIFY(port != 0);
+    QVERIFY(start(chat));
+    joinChat(QStringLiteral("Ana"), port);
+    QVERIFY(m_window->property("hosting").toBool());
+    std::unique_ptr<QQuickWindow> ana(m_window.release());
+
+    m_window.reset(qobject_cast<QQuickWindow *>(
+        m_nimbo->create(QUrl::fromLocalFile(QStringLiteral(NIMBO_SOURCE_DIR "/samples/") + chat))));
+    QVERIFY(m_window);
+    activate(m_window.get());
+    joinChat(QStringLiteral("Ben"), port);
+    QVERIFY(!m_window->property("hosting").toBool());
+    QTRY_COMPARE(ana->property("guests").value<QJSValue>().property("length").toInt(), 2);
+
+    // Ben's message reaches both windows, as his own in his.
+    typeInto("messageField", QStringLiteral("Hello Ana"));
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QTRY_COMPARE(chatLines(ana.get()), QStringList({"Ana joined", "Ben joined", "Ben: Hello Ana"}));
+    QCOMPARE(chatMessage(ana.get(), 2).property(QStringLiteral("mine")).toBool(), false);
+    QTRY_COMPARE(chatLines(m_window.get()), QStringList({"Ben joined", "Ben: Hello Ana"}));
+    QCOMPARE(chatMessage(m_window.get(), 1).property(QStringLiteral("mine")).toBool(), true);
+
+    // What is not a chat message is dropped by the host; markup is shown as text.
+    QWebSocket outsider;
+    outsider.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)));
+    QTRY_COMPARE(outsider.state(), QAbstractSocket::ConnectedState);
+    for (const char *text : {"not json", "[1, 2]", R"({"type": "message", "from": "Eve", "text": "no sender"})",
+                             R"({"type": "shout", "from": "Eve", "sender": "e", "text": "hi"})"})
+        outsider.sendTextMessage(QString::fromLatin1(text));
+    outsider.sendTextMessage(QStringLiteral(R"({"type": "message", "from": "Eve", "sender": "e", "text": "<b>hi</b>", "extra": 1})"));
+    QTRY_COMPARE(chatLines(ana.get()).size(), 4);
+    QCOMPARE(chatLines(ana.get()).last(), QStringLiteral("Eve: <b>hi</b>"));
+    outsider.close();
+
+    // With the host gone, Ben joins again and hosts from then on.
+    ana.reset();
+    QTRY_VERIFY(!m_window->property("joined").toBool());
+    click("joinButton");
+    QTRY_VERIFY(m_window->property("joined").toBool());
+    QVERIFY(m_window->property("hosting").toBool());
 }
 
 QTEST_MAIN(tst_CatalogSamples)

@@ -218,6 +218,9 @@ void tst_CatalogSamples::notesFindsByWordAndTag()
     typeInto("bodyArea", QStringLiteral("Tomatoes and basil by the fence"));
     click("saveButton");
     QCOMPARE(item("noteList")->property("count").toInt(), welcome + 1);
+    // Leaving a note for another keeps what was typed into it, unsaved.
+    typeInto("bodyArea", QStringLiteral("Tomatoes and basil by the fence, mint in pots"));
+    click("newButton");
 
     stop();
     QVERIFY(start(notes));
@@ -239,9 +242,10 @@ void tst_CatalogSamples::notesFindsByWordAndTag()
     click("note_0");
     QCOMPARE(item("titleField")->property("text").toString(), QStringLiteral("Garden plan"));
     QCOMPARE(item("tagsField")->property("text").toString(), QStringLiteral("home, outdoor"));
+    QCOMPARE(item("bodyArea")->property("text").toString(), QStringLiteral("Tomatoes and basil by the fence, mint in pots"));
     // Deleting its last note takes the tag away and shows all notes again.
     click("deleteButton");
-    QVERIFY(!item("tag_outdoor"));
+    QTRY_VERIFY(!item("tag_outdoor"));
     QCOMPARE(item("noteList")->property("count").toInt(), welcome);
 }
 

@@ -31,11 +31,36 @@ GameWindow {
             tagModel.append(tags[j])
     }
 
+    // What the editor shows differs from what is stored.
+    function editorChanged() {
+        var stored = currentNoteId === -1 ? { "title": "", "tags": "", "body": "" } : NotesDb.note(currentNoteId)
+        return !stored || titleField.text !== stored.title || bodyArea.text !== stored.body
+               || NotesDb.tagText(NotesDb.tagList(tagsField.text)) !== stored.tags
+    }
+
+    // Leaving a note keeps what was typed into it.
+    function keepEdits() {
+        if (editorChanged())
+            saveNote()
+    }
+
+    // The cursor goes to the start first: Controls 1 keeps its old position
+    // for a moment and complains when the new text is shorter.
+    function showBody(text) {
+        bodyArea.cursorPosition = 0
+        bodyArea.text = text
+    }
+
     function newNote() {
+        keepEdits()
+        clearEditor()
+    }
+
+    function clearEditor() {
         currentNoteId = -1
         titleField.text = ""
         tagsField.text = ""
-        bodyArea.text = ""
+        showBody("")
         titleField.forceActiveFocus()
     }
 
@@ -43,10 +68,11 @@ GameWindow {
         var note = NotesDb.note(id)
         if (!note)
             return
+        keepEdits()
         currentNoteId = id
         titleField.text = note.title
         tagsField.text = note.tags
-        bodyArea.text = note.body
+        showBody(note.body)
     }
 
     function saveNote() {
@@ -60,7 +86,7 @@ GameWindow {
     function deleteNote() {
         if (currentNoteId !== -1)
             NotesDb.remove(currentNoteId)
-        newNote()
+        clearEditor()
         refresh()
     }
 
@@ -68,6 +94,8 @@ GameWindow {
     width: 900
     height: 600
     color: Theme.backgroundColor
+
+    onClosing: keepEdits()
 
     Component.onCompleted: {
         NotesDb.open()

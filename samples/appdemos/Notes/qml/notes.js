@@ -53,13 +53,16 @@ function tagText(tags) {
 function write(tx, id, title, body, tagsText, updated) {
     var tags = tagList(tagsText)
     var tagsJoined = tagText(tags)
-    if (id === -1) {
-        id = parseInt(tx.executeSql("INSERT INTO notes(title, body, tags, updated) VALUES (?, ?, ?, ?)",
-                                    [title, body, tagsJoined, updated]).insertId)
-    } else {
-        tx.executeSql("UPDATE notes SET title=?, body=?, tags=?, updated=? WHERE id=?", [title, body, tagsJoined, updated, id])
+    // A note deleted meanwhile (in another window) is stored again as a new one.
+    var replaced = id !== -1
+                  && tx.executeSql("UPDATE notes SET title=?, body=?, tags=?, updated=? WHERE id=?",
+                                   [title, body, tagsJoined, updated, id]).rowsAffected > 0
+    if (replaced) {
         tx.executeSql("DELETE FROM notes_index WHERE rowid=?", [id])
         tx.executeSql("DELETE FROM note_tags WHERE note_id=?", [id])
+    } else {
+        id = parseInt(tx.executeSql("INSERT INTO notes(title, body, tags, updated) VALUES (?, ?, ?, ?)",
+                                    [title, body, tagsJoined, updated]).insertId)
     }
     tx.executeSql("INSERT INTO notes_index(rowid, title, body, tags) VALUES (?, ?, ?, ?)", [id, title, body, tagsJoined])
     for (var i = 0; i < tags.length; ++i)

@@ -149,6 +149,7 @@ GameWindow {
                             id: tagLabel
                             anchors.centerIn: parent
                             text: (model.tag || "All") + " " + model.uses
+                            textFormat: Text.PlainText
                             color: parent.chosen ? "white" : Theme.textColor
                         }
 

@@ -282,6 +282,13 @@ void tst_CatalogSamples::habitTrackerChartsCheckIns()
     QCOMPARE(weeks.at(6).toInt(), 0);
     QCOMPARE(item("streak_0")->property("text").toString(), QStringLiteral("3 days"));
     QCOMPARE(item("streak_1")->property("text").toString(), QStringLiteral("0 days"));
+
+    // A week on, the same check-ins are last week's.
+    m_window->setProperty("today", m_window->property("today").toDateTime().addDays(7));
+    weeks = chartedWeeks(item("chart"));
+    QCOMPARE(weeks.last().toInt(), 0);
+    QCOMPARE(weeks.at(6).toInt(), 3);
+    QCOMPARE(item("streak_0")->property("text").toString(), QStringLiteral("0 days"));
 }
 
 void tst_CatalogSamples::activate(QQuickWindow *window)

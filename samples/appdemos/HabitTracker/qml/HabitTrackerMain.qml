@@ -11,7 +11,7 @@ GameWindow {
     id: gameWindow
 
     readonly property int weeksShown: 8
-    // Midnight of the day the app started on; days are counted back from it.
+    // Midnight of today; days are counted back from it.
     property date today: new Date(new Date().setHours(0, 0, 0, 0))
     // Check-ins of all habits per week, oldest first; the last is the week
     // ending today.
@@ -91,6 +91,18 @@ GameWindow {
     width: 640
     height: 640
     color: Theme.backgroundColor
+
+    onTodayChanged: countWeeks()
+
+    // Left open overnight, the boxes and the chart move on to the new day.
+    Timer {
+        interval: Math.max(1000, new Date(gameWindow.today.getTime()).setDate(gameWindow.today.getDate() + 1) - Date.now())
+        running: true
+        onTriggered: {
+            gameWindow.today = new Date(new Date().setHours(0, 0, 0, 0))
+            restart()
+        }
+    }
 
     Storage {
         id: storage

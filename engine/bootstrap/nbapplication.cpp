@@ -3,6 +3,7 @@
 #include "box2dplugin.h"
 #include "globalkeyforwarder.h"
 #include "itemeditor.h"
+#include "movementanimation.h"
 #include "nativeutils.h"
 #include "nbstepdriver.h"
 #include "nimbofileutils.h"
@@ -120,6 +121,7 @@ void NBApplication::initialize(QQmlEngine *engine, const char *uri)
     registerService<System>(uri, "System");
     registerService<NativeUtils>(uri, "NativeUtils");
     registerService<NimboScheduler>(uri, "NimboScheduler");
+    qmlRegisterType<MovementAnimation>(uri, 2, 0, "MovementAnimation");
     qmlRegisterType<ItemEditor>(uri, 2, 0, "ItemEditorBase");
     qmlRegisterType<ParticleItem>(uri, 2, 0, "ParticleNimboBase");
     qmlRegisterType<TexturePackerSprite>(uri, 2, 0, "TexturePackerSprite");

@@ -10,6 +10,7 @@
 #include "nimboscheduler.h"
 #include "nimbourlinterceptor.h"
 #include "particleitem.h"
+#include "steertopointbehavior.h"
 #include "system.h"
 #include "texturepackersprite.h"
 
@@ -122,6 +123,7 @@ void NBApplication::initialize(QQmlEngine *engine, const char *uri)
     registerService<NativeUtils>(uri, "NativeUtils");
     registerService<NimboScheduler>(uri, "NimboScheduler");
     qmlRegisterType<MovementAnimation>(uri, 2, 0, "MovementAnimation");
+    qmlRegisterType<SteerToPointBehavior>(uri, 2, 0, "MoveToPointHelper");
     qmlRegisterType<ItemEditor>(uri, 2, 0, "ItemEditorBase");
     qmlRegisterType<ParticleItem>(uri, 2, 0, "ParticleNimboBase");
     qmlRegisterType<TexturePackerSprite>(uri, 2, 0, "TexturePackerSprite");

@@ -13,6 +13,7 @@
 #include "steertopointbehavior.h"
 #include "system.h"
 #include "texturepackersprite.h"
+#include "typewriteritem.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -126,6 +127,7 @@ void NBApplication::initialize(QQmlEngine *engine, const char *uri)
     qmlRegisterType<SteerToPointBehavior>(uri, 2, 0, "MoveToPointHelper");
     qmlRegisterType<ItemEditor>(uri, 2, 0, "ItemEditorBase");
     qmlRegisterType<ParticleItem>(uri, 2, 0, "ParticleNimboBase");
+    qmlRegisterType<TypeWriterItem>(uri, 2, 0, "TypeWriterItem");
     qmlRegisterType<TexturePackerSprite>(uri, 2, 0, "TexturePackerSprite");
 
     // 5. The physics types.

@@ -41,7 +41,10 @@ public:
         if (m_set && m_number == value)
             return false;
         m_variant.setValue(value);
-        convert();
+        // What convert() would find, without the variant's conversions.
+        m_set = true;
+        m_number = value;
+        m_point = QPointF();
         return true;
     }
     bool stepTo(const QPointF &value)
@@ -49,7 +52,9 @@ public:
         if (m_set && m_variant.userType() == QMetaType::QPointF && m_point == value)
             return false;
         m_variant.setValue(value);
-        convert();
+        m_set = true;
+        m_number = 0;
+        m_point = value;
         return true;
     }
 

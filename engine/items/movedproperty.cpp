@@ -1,4 +1,4 @@
-#include "movedproperty_p.h"
+#include "movedproperty.h"
 
 #include <QQuickItem>
 

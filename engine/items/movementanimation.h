@@ -2,8 +2,8 @@
 #define MOVEMENTANIMATION_H
 
 #include "ischedulable.h"
-#include "motionsetting_p.h"
-#include "movedproperty_p.h"
+#include "motionsetting.h"
+#include "movedproperty.h"
 
 #include <QPointer>
 #include <QQuickItem>

@@ -1,4 +1,4 @@
-#include "steeringgeometry_p.h"
+#include "steeringgeometry.h"
 
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
 #ifndef STEERTOPOINTBEHAVIOR_H
 #define STEERTOPOINTBEHAVIOR_H
 
-#include "steeringgeometry_p.h"
+#include "steeringgeometry.h"
 
 #include <QPointF>
 #include <QPointer>

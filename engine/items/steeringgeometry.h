@@ -1,5 +1,5 @@
-#ifndef STEERINGGEOMETRY_P_H
-#define STEERINGGEOMETRY_P_H
+#ifndef STEERINGGEOMETRY_H
+#define STEERINGGEOMETRY_H
 
 // Where a target lies seen from an owner: distance, the angle between the
 // owner's heading and the direction to the target, and on which side it is.
@@ -33,4 +33,4 @@ private:
     bool m_targetClockwise = false;
 };
 
-#endif // STEERINGGEOMETRY_P_H
+#endif // STEERINGGEOMETRY_H

@@ -1,5 +1,5 @@
-#ifndef MOTIONSETTING_P_H
-#define MOTIONSETTING_P_H
+#ifndef MOTIONSETTING_H
+#define MOTIONSETTING_H
 
 #include <QPointF>
 #include <QVariant>
@@ -72,4 +72,4 @@ private:
     QPointF m_point;
 };
 
-#endif // MOTIONSETTING_P_H
+#endif // MOTIONSETTING_H

@@ -1,5 +1,5 @@
-#ifndef MOVEDPROPERTY_P_H
-#define MOVEDPROPERTY_P_H
+#ifndef MOVEDPROPERTY_H
+#define MOVEDPROPERTY_H
 
 #include <QMetaProperty>
 #include <QPointF>
@@ -41,4 +41,4 @@ private:
     Access m_access = Access::None;
 };
 
-#endif // MOVEDPROPERTY_P_H
+#endif // MOVEDPROPERTY_H

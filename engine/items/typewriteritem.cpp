@@ -16,7 +16,7 @@ void TypeWriterItem::componentComplete()
     start();
 }
 
-bool TypeWriterItem::hasTimer() const
+bool TypeWriterItem::checkTimer() const
 {
     if (!m_timer) {
         qWarning("TypeWriterItem: The timer of this item was not available. The function completed() "
@@ -69,7 +69,7 @@ void TypeWriterItem::start()
         finish();
         return;
     }
-    if (!hasTimer())
+    if (!checkTimer())
         return;
     if (m_index >= m_textSource.size())
         rewind();
@@ -80,13 +80,13 @@ void TypeWriterItem::start()
 
 void TypeWriterItem::pause()
 {
-    if (hasTimer())
+    if (checkTimer())
         stopTimer();
 }
 
 void TypeWriterItem::stop()
 {
-    if (!hasTimer())
+    if (!checkTimer())
         return;
     stopTimer();
     rewind();
@@ -97,7 +97,7 @@ void TypeWriterItem::setTextSource(const QString &textSource)
     if (m_textSource == textSource)
         return;
     m_textSource = textSource;
-    // Declared values arrive before completion and only wait for it.
+    // A declared text arrives before completion, with no timer to stop yet.
     stopTimer();
     rewind();
     setFinished(false);
@@ -109,7 +109,7 @@ void TypeWriterItem::setTypeDelay(int typeDelay)
     if (m_typeDelay == typeDelay)
         return;
     m_typeDelay = typeDelay;
-    // Declared values arrive before completion, which uses them.
+    // A declared delay arrives before completion, which applies it.
     if (m_timer) {
         const bool wasActive = m_timer->isActive();
         stopTimer();

@@ -63,7 +63,8 @@ private:
     void setRunning(bool running);
     void setFinished(bool finished);
     void setTypeWriterText(const QString &text);
-    bool hasTimer() const;
+    // False, with the timer warning, before completion made the timer.
+    bool checkTimer() const;
 
     int m_typeDelay = 100;
     QTimer *m_timer = nullptr; // made at completion

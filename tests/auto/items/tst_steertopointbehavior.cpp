@@ -311,14 +311,14 @@ void tst_SteerToPointBehavior::lostTargetGivesZeroOutputs()
 
 void tst_SteerToPointBehavior::lostOwnerDoesNothing()
 {
-    Fixture f;
-    QQuickItem *other = f.goal;
-    auto *steering = new SteerToPointBehavior(other); // stands alone once the owner is gone
-    QQuickItem *owner = new QQuickItem(other);
+    QQuickItem holder;
+    auto *steering = new SteerToPointBehavior(&holder);
+    auto *owner = new QQuickItem(&holder);
     steering->setOwningEntity(owner);
     steering->setTargetPoint(QPointF(100, 0));
     steering->update();
     QCOMPARE(steering->outputYAxis(), 1.0);
+
     delete owner;
     QCOMPARE(steering->owningEntity(), nullptr);
     steering->setTargetPoint(QPointF(-100, 0));

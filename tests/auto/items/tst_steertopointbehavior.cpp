@@ -32,6 +32,7 @@ private slots:
     void lostOwnerDoesNothing();
     void withoutOwnerWarnsAndStaysIdle();
     void timerUpdatesWhileEnabled();
+    void gamePauseStopsTheUpdates();
 };
 
 namespace {
@@ -359,6 +360,17 @@ void tst_SteerToPointBehavior::timerUpdatesWhileEnabled()
     QCOMPARE(f.steering->outputXAxis(), 1.0);
     f.steering->setEnabled(true);
     QTRY_COMPARE(f.steering->outputXAxis(), -1.0);
+}
+
+void tst_SteerToPointBehavior::gamePauseStopsTheUpdates()
+{
+    Fixture f;
+    auto *timer = f.steering->findChild<QTimer *>();
+    QObject *system = f.nimbo.engine()->rootContext()->contextProperty(QStringLiteral("system")).value<QObject *>();
+    QVERIFY(QMetaObject::invokeMethod(system, "pauseGameForObject", Q_ARG(QObject *, f.root.data())));
+    QVERIFY(!timer->isActive());
+    QVERIFY(QMetaObject::invokeMethod(system, "resumeGameForObject", Q_ARG(QObject *, f.root.data())));
+    QVERIFY(timer->isActive());
 }
 
 QTEST_MAIN(tst_SteerToPointBehavior)

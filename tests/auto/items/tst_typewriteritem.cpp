@@ -24,6 +24,7 @@ private slots:
     void typesWholeCodePoints();
     void newDelayWhileTyping();
     void beforeCompletionOnlyTheCallsWarn();
+    void gamePauseStopsTheTyping();
 };
 
 namespace {
@@ -235,6 +236,17 @@ void tst_TypeWriterItem::beforeCompletionOnlyTheCallsWarn()
     typeWriter.stop();
     QVERIFY(!typeWriter.isRunning());
     QCOMPARE(typeWriter.typeWriterText(), QString());
+}
+
+void tst_TypeWriterItem::gamePauseStopsTheTyping()
+{
+    Fixture f;
+    QObject *system = f.nimbo.engine()->rootContext()->contextProperty(QStringLiteral("system")).value<QObject *>();
+    QVERIFY(QMetaObject::invokeMethod(system, "pauseGameForObject", Q_ARG(QObject *, f.typeWriter)));
+    QVERIFY(!f.timer()->isActive());
+    QVERIFY(QMetaObject::invokeMethod(system, "resumeGameForObject", Q_ARG(QObject *, f.typeWriter)));
+    QVERIFY(f.timer()->isActive());
+    QCOMPARE(f.timer()->interval(), 100);
 }
 
 QTEST_MAIN(tst_TypeWriterItem)

@@ -70,6 +70,7 @@ MovementWindow {
         x: 400
         y: 330
         rotation: -90
+        scale: 1.5
 
         Canvas {
             id: flame

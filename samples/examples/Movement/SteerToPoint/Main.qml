@@ -57,6 +57,7 @@ MovementWindow {
         x: 220
         y: 380
         rotation: -30
+        scale: 1.3
 
         Rectangle {
             x: -32

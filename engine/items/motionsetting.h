@@ -16,8 +16,6 @@ class MotionSetting
 public:
     const QVariant &variant() const { return m_variant; }
     bool isSet() const { return m_set; }
-    double number() const { return m_number; }
-    QPointF point() const { return m_point; }
     double along(MotionAxis axis) const
     {
         return axis == MotionAxis::Number ? m_number : axis == MotionAxis::X ? m_point.x() : m_point.y();

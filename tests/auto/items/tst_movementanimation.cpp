@@ -1,11 +1,14 @@
-#include "itemstest.h"
 #include "messagelog.h"
 #include "movementanimation.h"
+#include "nimboscheduler.h"
 #include "nimbotask.h"
+#include "testengine.h"
 
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QScopedPointer>
 #include <QSignalSpy>
+#include <QtTest>
 
 #include <memory>
 
@@ -42,6 +45,12 @@ const QString intervalRefused = QStringLiteral("MovementAnimation: updateInterva
 
 const int none = NimboScheduler::None;
 const int accumulated = NimboScheduler::Accumulated;
+
+NimboScheduler *schedulerOf(TestEngine &nimbo)
+{
+    return qobject_cast<NimboScheduler *>(
+        nimbo.engine()->rootContext()->contextProperty(QStringLiteral("nimboScheduler")).value<QObject *>());
+}
 
 // The step length the scheduler receives for an updateInterval.
 double rateOf(int updateInterval)
@@ -206,12 +215,12 @@ void tst_MovementAnimation::movesThroughTheScheduler()
     QFETCH(QVariant, velocity);
     QFETCH(int, limits);
 
-    ItemsTestEngine nimbo;
+    TestEngine nimbo;
     QScopedPointer<QObject> root(nimbo.create(scene(property)));
     QVERIFY(root);
     MovementAnimation *animation = animationOf(root.data());
     QQuickItem *box = boxOf(root.data());
-    nimbo.scheduler()->setSchedulingMethod(method);
+    schedulerOf(nimbo)->setSchedulingMethod(method);
     animation->setUpdateInterval(updateInterval);
     for (auto it = settings.cbegin(); it != settings.cend(); ++it)
         QVERIFY(animation->setProperty(it.key().toUtf8().constData(), it.value()));
@@ -224,7 +233,7 @@ void tst_MovementAnimation::movesThroughTheScheduler()
     MessageLog log;
     animation->start();
     for (double tick : qAsConst(ticks))
-        nimbo.scheduler()->update(tick);
+        schedulerOf(nimbo)->update(tick);
 
     QCOMPARE(log.warnings(), QStringList());
     const QVariant moved = property == QLatin1String("pos") ? QVariant(box->position())
@@ -236,7 +245,7 @@ void tst_MovementAnimation::movesThroughTheScheduler()
 
 void tst_MovementAnimation::velocityChangedOnlyWhenItChanges()
 {
-    ItemsTestEngine nimbo;
+    TestEngine nimbo;
     QScopedPointer<QObject> root(nimbo.create(scene("x")));
     MovementAnimation *animation = animationOf(root.data());
     animation->setVelocity(20);
@@ -245,11 +254,11 @@ void tst_MovementAnimation::velocityChangedOnlyWhenItChanges()
     QSignalSpy velocityChanged(animation, &MovementAnimation::velocityChanged);
     animation->start();
 
-    nimbo.scheduler()->update(0.02); // 20 + 2
+    schedulerOf(nimbo)->update(0.02); // 20 + 2
     QCOMPARE(velocityChanged.count(), 1);
     QCOMPARE(animation->velocity().toDouble(), 22.0);
-    nimbo.scheduler()->update(0.05); // 22 + 5, bounded to 25
-    nimbo.scheduler()->update(0.05); // still 25
+    schedulerOf(nimbo)->update(0.05); // 22 + 5, bounded to 25
+    schedulerOf(nimbo)->update(0.05); // still 25
     QCOMPARE(velocityChanged.count(), 2);
     QCOMPARE(animation->velocity().toDouble(), 25.0);
 }
@@ -264,7 +273,7 @@ void tst_MovementAnimation::nullOrUndefinedCountsAsUnset_data()
 void tst_MovementAnimation::nullOrUndefinedCountsAsUnset()
 {
     QFETCH(QString, how);
-    ItemsTestEngine nimbo;
+    TestEngine nimbo;
     QScopedPointer<QObject> root(nimbo.create(scene("x")));
     MovementAnimation *animation = animationOf(root.data());
     animation->setVelocity(300);
@@ -276,19 +285,19 @@ void tst_MovementAnimation::nullOrUndefinedCountsAsUnset()
     QCOMPARE(maxVelocityChanged.count(), 1);
 
     animation->start();
-    nimbo.scheduler()->update(0.1);
+    schedulerOf(nimbo)->update(0.1);
     QCOMPARE(boxOf(root.data())->x(), 30.0);
 
     // An unset velocity is no movement.
     QVERIFY(QMetaObject::invokeMethod(root.data(), "unset", Q_ARG(QVariant, "velocity"), Q_ARG(QVariant, how)));
-    nimbo.scheduler()->update(0.1);
+    schedulerOf(nimbo)->update(0.1);
     QCOMPARE(boxOf(root.data())->x(), 30.0);
 }
 
 void tst_MovementAnimation::registeredOnlyWhileRunning()
 {
-    ItemsTestEngine nimbo;
-    NimboScheduler *scheduler = nimbo.scheduler();
+    TestEngine nimbo;
+    NimboScheduler *scheduler = schedulerOf(nimbo);
     QScopedPointer<QObject> root(nimbo.create(scene("x")));
     MovementAnimation *animation = animationOf(root.data());
     QSignalSpy started(animation, &MovementAnimation::started);
@@ -320,8 +329,8 @@ void tst_MovementAnimation::registeredOnlyWhileRunning()
 
 void tst_MovementAnimation::stopFromLimitReachedEndsTheFixedSteps()
 {
-    ItemsTestEngine nimbo;
-    nimbo.scheduler()->setSchedulingMethod(NimboScheduler::Accumulated);
+    TestEngine nimbo;
+    schedulerOf(nimbo)->setSchedulingMethod(NimboScheduler::Accumulated);
     QScopedPointer<QObject> root(nimbo.create(scene("x")));
     MovementAnimation *animation = animationOf(root.data());
     animation->setUpdateInterval(100);
@@ -334,7 +343,7 @@ void tst_MovementAnimation::stopFromLimitReachedEndsTheFixedSteps()
     animation->start();
 
     // Ten fixed steps are due; the first reaches the limit.
-    nimbo.scheduler()->update(0.1);
+    schedulerOf(nimbo)->update(0.1);
     QCOMPARE(steps, 1);
     QCOMPARE(boxOf(root.data())->x(), 0.5);
     QVERIFY(!animation->isRunning());
@@ -342,14 +351,14 @@ void tst_MovementAnimation::stopFromLimitReachedEndsTheFixedSteps()
 
 void tst_MovementAnimation::slowPathWarnsAtEachStep()
 {
-    ItemsTestEngine nimbo;
+    TestEngine nimbo;
     QScopedPointer<QObject> root(nimbo.create(scene("speed")));
     MovementAnimation *animation = animationOf(root.data());
     animation->setVelocity(10);
     animation->start();
     MessageLog log;
     for (int i = 0; i < 3; ++i)
-        nimbo.scheduler()->update(0.1);
+        schedulerOf(nimbo)->update(0.1);
     QCOMPARE(log.warnings(), (QStringList{slowRead, slowRead, slowRead}));
     QCOMPARE(boxOf(root.data())->property("speed").toDouble(), 3.0);
 }
@@ -373,17 +382,17 @@ void tst_MovementAnimation::nothingToMoveWarnsOnce_data()
 void tst_MovementAnimation::nothingToMoveWarnsOnce()
 {
     QFETCH(QByteArray, qml);
-    ItemsTestEngine nimbo;
+    TestEngine nimbo;
     MessageLog log;
     QScopedPointer<QObject> root(nimbo.create(qml));
     QVERIFY(root);
     auto *animation = root->findChild<MovementAnimation *>();
     for (int method : {none, accumulated}) {
-        nimbo.scheduler()->setSchedulingMethod(method);
-        nimbo.scheduler()->update(0.1);
+        schedulerOf(nimbo)->setSchedulingMethod(method);
+        schedulerOf(nimbo)->update(0.1);
         animation->stop();
         animation->start();
-        nimbo.scheduler()->update(0.1);
+        schedulerOf(nimbo)->update(0.1);
     }
     QCOMPARE(log.warnings(), QStringList{nothingToDo});
     // Nothing was made up on the target to move.
@@ -408,17 +417,17 @@ void tst_MovementAnimation::targetDestroyedWhileRunning()
 {
     QFETCH(int, method);
     QFETCH(QString, property);
-    ItemsTestEngine nimbo;
-    nimbo.scheduler()->setSchedulingMethod(method);
+    TestEngine nimbo;
+    schedulerOf(nimbo)->setSchedulingMethod(method);
     QScopedPointer<QObject> root(nimbo.create(scene(property, true)));
     MovementAnimation *animation = animationOf(root.data());
     animation->setVelocity(property == QLatin1String("x") ? QVariant(10) : QVariant(QPointF(10, 10)));
-    nimbo.scheduler()->update(0.1);
+    schedulerOf(nimbo)->update(0.1);
 
     MessageLog log;
     delete boxOf(root.data());
     for (int i = 0; i < 3; ++i)
-        nimbo.scheduler()->update(0.1);
+        schedulerOf(nimbo)->update(0.1);
     QVERIFY(animation->isRunning());
     QCOMPARE(animation->target(), nullptr);
     QCOMPARE(log.warnings(), QStringList());
@@ -434,7 +443,7 @@ void tst_MovementAnimation::updateIntervalRefusesZeroOrLess_data()
 void tst_MovementAnimation::updateIntervalRefusesZeroOrLess()
 {
     QFETCH(int, interval);
-    ItemsTestEngine nimbo;
+    TestEngine nimbo;
     QScopedPointer<QObject> root(nimbo.create(scene("x", true)));
     MovementAnimation *animation = animationOf(root.data());
     QSignalSpy changed(animation, &MovementAnimation::updateIntervalChanged);
@@ -442,14 +451,14 @@ void tst_MovementAnimation::updateIntervalRefusesZeroOrLess()
     QTest::ignoreMessage(QtWarningMsg, qPrintable(intervalRefused));
     animation->setUpdateInterval(interval);
     QCOMPARE(animation->updateInterval(), 60);
-    QCOMPARE(taskOf(nimbo.scheduler())->updateRate, rateOf(60));
+    QCOMPARE(taskOf(schedulerOf(nimbo))->updateRate, rateOf(60));
     QCOMPARE(changed.count(), 0);
 }
 
 void tst_MovementAnimation::updateIntervalBecomesTheUpdateRate()
 {
-    ItemsTestEngine nimbo;
-    NimboScheduler *scheduler = nimbo.scheduler();
+    TestEngine nimbo;
+    NimboScheduler *scheduler = schedulerOf(nimbo);
     QScopedPointer<QObject> root(nimbo.create(scene("x", true)));
     MovementAnimation *animation = animationOf(root.data());
     QSignalSpy changed(animation, &MovementAnimation::updateIntervalChanged);
@@ -472,7 +481,7 @@ void tst_MovementAnimation::updateIntervalBecomesTheUpdateRate()
 
 void tst_MovementAnimation::withoutSchedulerWarns()
 {
-    ItemsTestEngine nimbo; // registers the types
+    TestEngine nimbo; // registers the types
     QQmlEngine bare;
     QQmlComponent component(&bare);
     component.setData("import QtQuick 2.15\nimport Nimbo 2.0\n"
@@ -482,7 +491,7 @@ void tst_MovementAnimation::withoutSchedulerWarns()
     QTest::ignoreMessage(QtWarningMsg, "WARNING: No scheduler found! MovementAnimation will not work correctly!");
     QScopedPointer<QObject> root(component.create());
     QVERIFY2(root, qPrintable(component.errorString()));
-    QVERIFY(nimbo.scheduler()->findChildren<NimboTask *>().isEmpty());
+    QVERIFY(schedulerOf(nimbo)->findChildren<NimboTask *>().isEmpty());
 }
 
 QTEST_MAIN(tst_MovementAnimation)

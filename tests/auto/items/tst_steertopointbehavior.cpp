@@ -1,11 +1,13 @@
-#include "itemstest.h"
 #include "messagelog.h"
 #include "steertopointbehavior.h"
+#include "testengine.h"
 
 #include <QQuickItem>
+#include <QQmlContext>
 #include <QScopedPointer>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QtTest>
 
 #include <cmath>
 
@@ -61,7 +63,7 @@ struct Fixture {
         , goal(root->property("goal").value<QQuickItem *>())
     {
     }
-    ItemsTestEngine nimbo;
+    TestEngine nimbo;
     QScopedPointer<QObject> root;
     SteerToPointBehavior *steering;
     QQuickItem *owner;
@@ -329,7 +331,7 @@ void tst_SteerToPointBehavior::lostOwnerDoesNothing()
 
 void tst_SteerToPointBehavior::withoutOwnerWarnsAndStaysIdle()
 {
-    ItemsTestEngine nimbo;
+    TestEngine nimbo;
     QTest::ignoreMessage(QtWarningMsg, "WARNING: SteerToPointBehavior: no owningEntity was set, but an owner is "
                                        "required for retrieving the position! Thus it will not be activated!");
     QScopedPointer<QObject> root(nimbo.create("MoveToPointHelper { targetPoint: Qt.point(100, 0) }"));

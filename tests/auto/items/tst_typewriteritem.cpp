@@ -1,10 +1,12 @@
-#include "itemstest.h"
 #include "messagelog.h"
+#include "testengine.h"
 #include "typewriteritem.h"
 
+#include <QQmlContext>
 #include <QScopedPointer>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QtTest>
 
 // Typing driven one timeout at a time (the timer's own slot), and once with
 // the real timer; what the text shows between runs, and the timer warning.
@@ -41,7 +43,7 @@ struct Fixture {
         , finishedChanged(typeWriter, &TypeWriterItem::finishedChanged)
     {
     }
-    ItemsTestEngine nimbo;
+    TestEngine nimbo;
     QScopedPointer<QObject> root;
     TypeWriterItem *typeWriter;
     QSignalSpy textChanged;
@@ -117,7 +119,7 @@ void tst_TypeWriterItem::zeroDelayShowsTheWholeTextAtOnce_data()
 void tst_TypeWriterItem::zeroDelayShowsTheWholeTextAtOnce()
 {
     QFETCH(int, delay);
-    ItemsTestEngine nimbo;
+    TestEngine nimbo;
     QScopedPointer<QObject> root(nimbo.create("TypeWriterItem { textSource: 'abc'; typeDelay: " + QByteArray::number(delay) + " }"));
     auto *typeWriter = qobject_cast<TypeWriterItem *>(root.data());
     QCOMPARE(typeWriter->typeWriterText(), QStringLiteral("abc"));
@@ -220,7 +222,7 @@ void tst_TypeWriterItem::beforeCompletionOnlyTheCallsWarn()
 {
     // Declared values arrive before completion: nothing to warn about.
     {
-        ItemsTestEngine nimbo;
+        TestEngine nimbo;
         MessageLog log;
         QScopedPointer<QObject> root(nimbo.create("TypeWriterItem { textSource: 'abc'; typeDelay: 20 }"));
         QVERIFY(root);

@@ -1,18 +1,18 @@
 #include "messagelog.h"
-#include "nbapplication.h"
+#include "testengine.h"
+#include "windowitems.h"
 
 #include <QDir>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 // The Movement examples run as a user starts them, on the engine's own game
-// loop, in a real window: each loads without a warning, answers its keys and
-// clicks, and leaves a picture of itself in build/screenshots/ (the
-// catalogue's pictures).
+// loop, in a real window: each loads without a warning and answers its keys
+// and clicks.
 class tst_MovementExamples : public QObject
 {
     Q_OBJECT
@@ -34,28 +34,26 @@ public:
     explicit Example(const QString &name)
         : m_name(name)
     {
-        m_nimbo.initialize(&m_engine);
     }
 
-    // An application engine's first root object starts the game loop.
     QQuickWindow *load()
     {
-        m_engine.load(QUrl::fromLocalFile(s_examples + "/" + m_name + "/Main.qml"));
-        if (!m_engine.rootObjects().isEmpty())
-            m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().first());
-        return m_window;
+        m_window.reset(qobject_cast<QQuickWindow *>(
+            m_nimbo.create(QUrl::fromLocalFile(s_examples + "/" + m_name + "/Main.qml"))));
+        if (m_window)
+            m_nimbo.startGameLoop();
+        return m_window.get();
     }
 
-    QQuickWindow *window() const { return m_window; }
-    QQuickItem *scene() const { return m_window->findChild<QQuickItem *>(QStringLiteral("scene")); }
-    template <typename T = QObject>
-    T *named(const char *name) const { return m_window->findChild<T *>(QLatin1String(name)); }
+    QQuickWindow *window() const { return m_window.get(); }
+    QQuickItem *scene() const { return item("scene"); }
+    QQuickItem *item(const char *name) const { return findItem(m_window->contentItem(), QLatin1String(name)); }
+    QObject *named(const char *name) const { return findNamed<QObject>(m_window.get(), name); }
 
     QPoint inWindow(const QPointF &scenePoint) const { return scene()->mapToScene(scenePoint).toPoint(); }
-    void click(QQuickItem *item) const
+    void click(const char *name) const
     {
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centreInWindow(item(name)));
     }
     // The scene has the focus; keys go to it as they would from the window.
     void key(QEvent::Type type, int key) const
@@ -63,17 +61,11 @@ public:
         QKeyEvent event(type, key, Qt::NoModifier);
         QCoreApplication::sendEvent(scene(), &event);
     }
-    bool savePicture() const
-    {
-        const QString folder = QStringLiteral(NIMBO_BINARY_DIR "/screenshots");
-        return QDir().mkpath(folder) && m_window->grabWindow().save(folder + "/" + m_name.toLower() + ".png");
-    }
 
 private:
     QString m_name;
-    NBApplication m_nimbo;
-    QQmlApplicationEngine m_engine;
-    QQuickWindow *m_window = nullptr;
+    TestEngine m_nimbo;
+    std::unique_ptr<QQuickWindow> m_window;
 };
 
 } // namespace
@@ -99,7 +91,7 @@ void tst_MovementExamples::shipFliesWithinTopSpeedAndWraps()
     QVERIFY(example.load());
     QVERIFY(QTest::qWaitForWindowExposed(example.window()));
     QObject *root = example.window();
-    auto *ship = example.named<QQuickItem>("ship");
+    auto *ship = example.item("ship");
     QVERIFY(ship);
     const double topSpeed = root->property("topSpeed").toDouble();
 
@@ -117,7 +109,6 @@ void tst_MovementExamples::shipFliesWithinTopSpeedAndWraps()
     QTRY_VERIFY_WITH_TIMEOUT(ship->rotation() > heading + 40, 5000);
     example.key(QEvent::KeyRelease, Qt::Key_Right);
     QTRY_VERIFY_WITH_TIMEOUT(root->property("velocity").toPointF().x() > 100, 5000);
-    QVERIFY(example.savePicture());
 
     // Released, the ship coasts: no friction in space.
     example.key(QEvent::KeyRelease, Qt::Key_Up);
@@ -139,7 +130,7 @@ void tst_MovementExamples::vehicleSteersToTheClickedPoint()
     QVERIFY(QTest::qWaitForWindowExposed(example.window()));
     example.window()->resize(1200, 900); // clicks go through the scene's scale
     QTRY_COMPARE(example.window()->contentItem()->size(), QSizeF(1200, 900));
-    auto *vehicle = example.named<QQuickItem>("vehicle");
+    auto *vehicle = example.item("vehicle");
     QObject *steering = example.named("steering");
     QVERIFY(vehicle && steering);
 
@@ -151,14 +142,12 @@ void tst_MovementExamples::vehicleSteersToTheClickedPoint()
     QTRY_VERIFY_WITH_TIMEOUT(steering->property("distanceToTarget").toDouble() < 180, 10000);
     example.window()->resize(800, 600);
     QTRY_COMPARE(example.window()->contentItem()->size(), QSizeF(800, 600));
-    QVERIFY(example.savePicture());
     QTRY_VERIFY_WITH_TIMEOUT(example.window()->property("reached").toBool(), 15000);
     QVERIFY(QLineF(vehicle->position(), target).length() < 20);
     QCOMPARE(steering->property("outputYAxis").toDouble(), 0.0);
 
     // Backwards off: a target behind is driven to forwards.
-    auto *backwards = example.named<QQuickItem>("backwardSwitch");
-    example.click(backwards);
+    example.click("backwardSwitch");
     QCOMPARE(steering->property("allowSteerBackward").toBool(), false);
     const qreal radians = vehicle->rotation() * M_PI / 180;
     const QPointF behind = vehicle->position() - QPointF(std::cos(radians), std::sin(radians)) * 200;
@@ -187,25 +176,24 @@ void tst_MovementExamples::dialogueTypesPausesAndSkips()
     QVERIFY(firstLine.startsWith(shown()));
 
     // Pause keeps what is typed; resume goes on from there.
-    example.click(example.named<QQuickItem>("pauseButton"));
+    example.click("pauseButton");
     QCOMPARE(typeWriter->property("running").toBool(), false);
     const QString paused = shown();
-    example.click(example.named<QQuickItem>("pauseButton"));
+    example.click("pauseButton");
     QCOMPARE(typeWriter->property("running").toBool(), true);
     QTRY_VERIFY(shown().size() > paused.size());
     QVERIFY(shown().startsWith(paused));
 
     // Skip: the whole line; again: the next line, typed from its beginning.
-    example.click(example.named<QQuickItem>("skipButton"));
+    example.click("skipButton");
     QCOMPARE(shown(), firstLine);
     QCOMPARE(typeWriter->property("finished").toBool(), true);
-    example.click(example.named<QQuickItem>("skipButton"));
+    example.click("skipButton");
     const QString secondLine = typeWriter->property("textSource").toString();
     QVERIFY(secondLine != firstLine);
     QVERIFY(shown().size() < 3);
     QTRY_VERIFY(shown().size() >= 30);
     QVERIFY(secondLine.startsWith(shown()));
-    QVERIFY(example.savePicture());
 
     // The keys do the same.
     example.key(QEvent::KeyPress, Qt::Key_P);

@@ -11,6 +11,7 @@ import "../common"
 MovementWindow {
     id: root
 
+    property alias ship: ship
     // -1 left, 0 straight, +1 right
     property int turning: 0
     // +1 forward, 0 coasting, -1 backwards

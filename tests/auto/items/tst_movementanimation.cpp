@@ -87,10 +87,11 @@ QQuickItem *boxOf(QObject *root)
     return root->property("box").value<QQuickItem *>();
 }
 
-NimboTask *taskOf(NimboScheduler *scheduler)
+// The step length the scheduler holds for `animation`.
+double rateIn(NimboScheduler *scheduler, MovementAnimation *animation)
 {
-    const auto tasks = scheduler->findChildren<NimboTask *>();
-    return tasks.size() == 1 ? tasks.first() : nullptr;
+    const NimboTask *task = scheduler->taskOf(animation);
+    return task ? task->updateRate : -1;
 }
 
 void compareValue(const QVariant &actual, const QVariant &expected)
@@ -308,7 +309,7 @@ void tst_MovementAnimation::registeredOnlyWhileRunning()
     QVERIFY(!scheduler->containsSchedulable(animation));
     animation->start();
     QVERIFY(scheduler->containsSchedulable(animation));
-    QCOMPARE(taskOf(scheduler)->updateRate, rateOf(60));
+    QCOMPARE(rateIn(scheduler, animation), rateOf(60));
     animation->start();
     animation->stop();
     QVERIFY(!scheduler->containsSchedulable(animation));
@@ -324,7 +325,7 @@ void tst_MovementAnimation::registeredOnlyWhileRunning()
     QVERIFY(scheduler->containsSchedulable(second));
     running.reset();
     QVERIFY(!scheduler->containsSchedulable(second));
-    QVERIFY(scheduler->findChildren<NimboTask *>().isEmpty());
+    QCOMPARE(scheduler->taskCount(), 0);
 }
 
 void tst_MovementAnimation::stopFromLimitReachedEndsTheFixedSteps()
@@ -451,7 +452,7 @@ void tst_MovementAnimation::updateIntervalRefusesZeroOrLess()
     QTest::ignoreMessage(QtWarningMsg, qPrintable(intervalRefused));
     animation->setUpdateInterval(interval);
     QCOMPARE(animation->updateInterval(), 60);
-    QCOMPARE(taskOf(schedulerOf(nimbo))->updateRate, rateOf(60));
+    QCOMPARE(rateIn(schedulerOf(nimbo), animation), rateOf(60));
     QCOMPARE(changed.count(), 0);
 }
 
@@ -464,7 +465,7 @@ void tst_MovementAnimation::updateIntervalBecomesTheUpdateRate()
     QSignalSpy changed(animation, &MovementAnimation::updateIntervalChanged);
 
     animation->setUpdateInterval(30);
-    QCOMPARE(taskOf(scheduler)->updateRate, rateOf(30));
+    QCOMPARE(rateIn(scheduler, animation), rateOf(30));
     QCOMPARE(changed.count(), 1);
 
     // Stopped, beside another registered element: stored, and nothing to tell the scheduler.
@@ -474,9 +475,9 @@ void tst_MovementAnimation::updateIntervalBecomesTheUpdateRate()
     stopped->setUpdateInterval(20);
     QCOMPARE(log.warnings(), QStringList());
     stopped->start();
-    QCOMPARE(scheduler->findChildren<NimboTask *>().size(), 2);
+    QCOMPARE(scheduler->taskCount(), 2);
     animation->stop();
-    QCOMPARE(taskOf(scheduler)->updateRate, rateOf(20));
+    QCOMPARE(rateIn(scheduler, stopped), rateOf(20));
 }
 
 void tst_MovementAnimation::withoutSchedulerWarns()
@@ -491,7 +492,7 @@ void tst_MovementAnimation::withoutSchedulerWarns()
     QTest::ignoreMessage(QtWarningMsg, "WARNING: No scheduler found! MovementAnimation will not work correctly!");
     QScopedPointer<QObject> root(component.create());
     QVERIFY2(root, qPrintable(component.errorString()));
-    QVERIFY(schedulerOf(nimbo)->findChildren<NimboTask *>().isEmpty());
+    QCOMPARE(schedulerOf(nimbo)->taskCount(), 0);
 }
 
 QTEST_MAIN(tst_MovementAnimation)

@@ -1,6 +1,7 @@
 // One scheduler tick over 10,000 registered elements against a bare loop that
 // calls the same virtual step on the same elements, and the allocations of a
 // steady-state tick (every malloc, realloc and calloc is counted).
+#include "allocationcounter.h"
 #include "ischedulable.h"
 #include "nimboscheduler.h"
 
@@ -9,66 +10,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <random>
 #include <vector>
-
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-} // namespace
-
-#if defined(__GLIBC__)
-// Qt's containers allocate with malloc, not operator new, so the counting
-// sits under both: these replace the C library's functions for the whole
-// process, the Qt libraries included, and forward to glibc's own.
-extern "C" {
-void *__libc_malloc(std::size_t size);
-void *__libc_calloc(std::size_t count, std::size_t size);
-void *__libc_realloc(void *memory, std::size_t size);
-
-void *malloc(std::size_t size)
-{
-    ++g_allocations;
-    return __libc_malloc(size);
-}
-
-void *calloc(std::size_t count, std::size_t size)
-{
-    ++g_allocations;
-    return __libc_calloc(count, size);
-}
-
-void *realloc(void *memory, std::size_t size)
-{
-    ++g_allocations;
-    return __libc_realloc(memory, size);
-}
-}
-#else
-// Elsewhere only operator new is counted.
-void *operator new(std::size_t size)
-{
-    ++g_allocations;
-    if (void *memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void *memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void *memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-#endif
 
 namespace {
 

@@ -3,14 +3,17 @@
 #include "box2dplugin.h"
 #include "globalkeyforwarder.h"
 #include "itemeditor.h"
+#include "movementanimation.h"
 #include "nativeutils.h"
 #include "nbstepdriver.h"
 #include "nimbofileutils.h"
 #include "nimboscheduler.h"
 #include "nimbourlinterceptor.h"
 #include "particleitem.h"
+#include "steertopointbehavior.h"
 #include "system.h"
 #include "texturepackersprite.h"
+#include "typewriteritem.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -120,8 +123,11 @@ void NBApplication::initialize(QQmlEngine *engine, const char *uri)
     registerService<System>(uri, "System");
     registerService<NativeUtils>(uri, "NativeUtils");
     registerService<NimboScheduler>(uri, "NimboScheduler");
+    qmlRegisterType<MovementAnimation>(uri, 2, 0, "MovementAnimation");
+    qmlRegisterType<SteerToPointBehavior>(uri, 2, 0, "MoveToPointHelper");
     qmlRegisterType<ItemEditor>(uri, 2, 0, "ItemEditorBase");
     qmlRegisterType<ParticleItem>(uri, 2, 0, "ParticleNimboBase");
+    qmlRegisterType<TypeWriterItem>(uri, 2, 0, "TypeWriterItem");
     qmlRegisterType<TexturePackerSprite>(uri, 2, 0, "TexturePackerSprite");
 
     // 5. The physics types.

@@ -34,7 +34,7 @@ Item {
     property var homeData: [homeEntry]
     property var demoData: [rainCatcher, brickBreaker, rockBlaster]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
-                               entityExamples, particleExamples, spriteExamples]
+                               entityExamples, particleExamples, spriteExamples, movementExamples]
     property var appdemosData: [taskList, notes, habitTracker, chat]
     property var appExampleData: [themeExamples]
 
@@ -502,6 +502,54 @@ Item {
                 "description": "<p>Two thousand spinning coins from one atlas, each at its own frame rate, with the frames per second "
                                + "in the corner. Each sprite keeps one small node whose frame changes touch only its material.</p>",
                 "imageSource": imagePath + "spritestress.png"
+            }
+        ]
+    })
+
+    // The Movement folder's examples share one frame (common/MovementWindow.qml).
+    readonly property var movementExamples: ({
+        "type": "example",
+        "title": "Movement",
+        "image": imagePath + "shipcontrol.png",
+        "mainDirectory": exampleAndDemoPath + "examples/Movement/",
+        "xmainQmlFile": "Main.qml",
+        "docLink": "movement.html",
+        "content": "<p>Three native helpers for what moves and talks: a <i>MovementAnimation</i> moves one property of an item "
+                   + "with a velocity, an acceleration and limits, stepped by the game loop, so pausing the game stops it; "
+                   + "a <i>MoveToPointHelper</i> says how to steer towards a target, like a two-axis controller; "
+                   + "a <i>TypeWriterItem</i> reveals a text one character at a time.</p>",
+        "examples": [
+            {
+                "title": "Ship Control",
+                "mainDirectory": exampleAndDemoPath + "examples/Movement/ShipControl/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "movement.html#movement-animation",
+                "description": "<p>A ship on the arrow keys. One <i>MovementAnimation</i> turns its <i>rotation</i> while <i>Left</i> "
+                               + "or <i>Right</i> is held; another accelerates its <i>pos</i> along the heading while <i>Up</i> is held, "
+                               + "keeps each axis within <i>minVelocity</i> and <i>maxVelocity</i>, and with <i>wrapping</i> brings the "
+                               + "ship back at the opposite edge when it leaves the scene.</p>",
+                "imageSource": imagePath + "shipcontrol.png"
+            },
+            {
+                "title": "Steer to Point",
+                "mainDirectory": exampleAndDemoPath + "examples/Movement/SteerToPoint/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "movement.html#move-to-point-helper",
+                "description": "<p>Click anywhere and the vehicle drives there. A <i>MoveToPointHelper</i> inside it publishes "
+                               + "<i>outputXAxis</i> and <i>outputYAxis</i>, shown beside the distance and the angle to the target, "
+                               + "and two <i>MovementAnimation</i>s turn them into turning and driving. Switch steering backwards "
+                               + "off and a target behind is reached forwards.</p>",
+                "imageSource": imagePath + "steertopoint.png"
+            },
+            {
+                "title": "Type-Writer Dialogue",
+                "mainDirectory": exampleAndDemoPath + "examples/Movement/TypeWriterDialogue/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "movement.html#type-writer-item",
+                "description": "<p>A dialogue box types its lines: the text binds to a <i>TypeWriterItem</i>'s <i>typeWriterText</i>. "
+                               + "<i>P</i> pauses and resumes the typing; <i>Space</i> shows the rest of the line at once, "
+                               + "then goes on to the next line.</p>",
+                "imageSource": imagePath + "typewriterdialogue.png"
             }
         ]
     })

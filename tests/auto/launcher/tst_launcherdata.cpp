@@ -34,6 +34,7 @@ private slots:
     void positions();
     void everyEntryHasOnePosition();
     void physicsExamplesListedOnce();
+    void movementExamplesListedOnce();
 
 private:
     QVariant call(const char *function, const QVariant &a, const QVariant &b = QVariant());
@@ -322,6 +323,31 @@ void tst_LauncherData::physicsExamplesListedOnce()
     folders.append(QStringLiteral("PhysicsShapes"));
     listed.sort();
     folders.sort();
+    QCOMPARE(listed, folders);
+    QCOMPARE(pictures.size(), folders.size());
+}
+
+// The Movement group lists every example of its folder once, with its own picture.
+void tst_LauncherData::movementExamplesListedOnce()
+{
+    const QVariantList examples = m_data->property("exampleData").value<QJSValue>().toVariant().toList();
+    const QString folder = QUrl(m_data->property("exampleAndDemoPath").toUrl()).toLocalFile() + "examples/Movement/";
+    QStringList listed;
+    QSet<QString> pictures;
+    for (const QVariant &group : examples) {
+        for (const QVariant &example : group.toMap().value(QStringLiteral("examples")).toList()) {
+            const QVariantMap sub = example.toMap();
+            const QString directory = QUrl(sub.value(QStringLiteral("mainDirectory")).toString()).toLocalFile();
+            if (!directory.startsWith(folder))
+                continue;
+            QCOMPARE(group.toMap().value(QStringLiteral("title")).toString(), QStringLiteral("Movement"));
+            listed.append(QDir(directory).dirName());
+            pictures.insert(sub.value(QStringLiteral("imageSource")).toString());
+        }
+    }
+    QStringList folders = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    folders.removeAll(QStringLiteral("common"));
+    listed.sort();
     QCOMPARE(listed, folders);
     QCOMPARE(pictures.size(), folders.size());
 }

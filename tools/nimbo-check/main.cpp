@@ -43,9 +43,12 @@ QList<LaunchableSample> samplesFromFiles(const QStringList &files)
 {
     QList<LaunchableSample> samples;
     for (const QString &file : files) {
+        // A sample's Main.qml is named by its folder, as in the catalogue.
         const QFileInfo info(file);
-        samples.append({info.fileName(), QUrl::fromLocalFile(info.absoluteFilePath()),
-                        info.completeBaseName().toLower() + QStringLiteral(".png")});
+        const QString picture = info.completeBaseName() == QLatin1String("Main")
+            ? CatalogueReader::pictureNameFor(info.absolutePath())
+            : info.completeBaseName().toLower() + QStringLiteral(".png");
+        samples.append({info.fileName(), QUrl::fromLocalFile(info.absoluteFilePath()), picture});
     }
     return samples;
 }

@@ -93,9 +93,12 @@ Item {
                    + "The rain gets heavier the longer you last.</p>"
                    + "<h2>How it is built</h2>"
                    + "<ul><li>One <i>GameWindow</i> with one <i>Scene</i> of 480 x 320 in letterbox mode, so the game keeps its shape in any window size.</li>"
-                   + "<li>The drops are created from a <i>Component</i> by a <i>Timer</i> whose interval shrinks with the score; a second timer moves everything once per frame.</li>"
+                   + "<li>Drops and bucket are bodies of a <i>World</i> without gravity, moved by the engine's loop: each drop falls at its own <i>linearVelocity</i>, "
+                   + "the bucket is a kinematic body that the arrow keys set going.</li>"
+                   + "<li>Each drop is a sensor; its <i>beginContact</i> tells whether it reached the bucket's rim or the ground.</li>"
+                   + "<li>New drops come from a <i>Component</i>, made by a <i>Timer</i> whose interval shrinks with the score.</li>"
                    + "<li>The best score is kept in the window's <i>settings</i> (<i>maximumHighscore</i>), so it survives a restart.</li>"
-                   + "<li>About 150 lines of QML in a single file.</li></ul>"
+                   + "<li>About 200 lines of QML in a single file.</li></ul>"
     })
 
     readonly property var brickBreaker: ({
@@ -113,9 +116,11 @@ Item {
                    + "<i>Space</i> serves, <i>P</i> pauses.</p>"
                    + "<h2>How it is built</h2>"
                    + "<ul><li>A <i>Scene</i> of 480 x 320; the bricks are a <i>Repeater</i> over a grid model, so a new level is a new model.</li>"
-                   + "<li>The ball moves in fixed steps of a 60 Hz <i>Timer</i>; collisions with walls, paddle and bricks are plain rectangle tests, "
-                   + "and where the ball meets the paddle decides its new angle.</li>"
-                   + "<li>The paddle follows the keys through <i>Keys.onPressed</i> and <i>Keys.onReleased</i> on the focused scene.</li>"
+                   + "<li>Ball, paddle, bricks and walls are bodies of one <i>World</i> without gravity: Box2D bounces the ball, "
+                   + "and the fixtures' <i>beginContact</i> signals tell the game which brick to break, when the ball reaches the paddle "
+                   + "(where it meets it decides its new angle) and when it is lost below.</li>"
+                   + "<li>The paddle is a kinematic body; <i>Keys.onPressed</i> and <i>Keys.onReleased</i> on the focused scene set its velocity. "
+                   + "<i>P</i> pauses the world, and with it the game.</li>"
                    + "<li>High score and the number of cleared walls are kept in the window's <i>settings</i>.</li></ul>"
     })
 
@@ -406,7 +411,7 @@ Item {
                 "mainQmlFile": "Main.qml",
                 "docLink": "physics-joints.html#weld-joint",
                 "description": "<p>A bridge of fourteen planks between two pillars, each welded to the next by a <i>WeldJoint</i> "
-                               + "created in <i>Component.onCompleted</i>. The welds are a little soft, so the bridge sags; "
+                               + "created from the repeater's <i>itemAdded</i> signal as the planks arrive. The welds are a little soft, so the bridge sags; "
                                + "click to drop another crate on it.</p>",
                 "imageSource": imagePath + "weldjoint.png"
             },
@@ -416,7 +421,7 @@ Item {
                 "mainQmlFile": "Main.qml",
                 "docLink": "physics-joints.html#motor-joint",
                 "description": "<p>Seen from above, without gravity: eight pucks are held in place by <i>FrictionJoint</i>s to the floor, "
-                               + "and a pusher follows a <i>MotorJoint</i> whose <i>linearOffset</i> and <i>angularOffset</i> a timer moves "
+                               + "and a pusher follows a <i>MotorJoint</i> whose <i>linearOffset</i> and <i>angularOffset</i> the world's <i>stepped</i> signal moves "
                                + "round a circle, shoving the pucks aside.</p>",
                 "imageSource": imagePath + "frictionandmotorjoints.png"
             }

@@ -71,7 +71,7 @@ QQuickWindow *SampleRun::load(QStringList &findings)
         findings.append(QStringLiteral("the launcher's sample loader did not load"));
         return nullptr;
     }
-    loader->setProperty("source", m_mainFile);
+    QMetaObject::invokeMethod(loader, "open", Q_ARG(QVariant, m_mainFile));
     if (!QTest::qWaitFor([&] { return loader->property("status").toInt() != loaderLoading; }, loadSeconds * 1000)) {
         findings.append(QStringLiteral("it did not finish loading in %1 s").arg(loadSeconds));
         return nullptr;

@@ -8,8 +8,6 @@
 namespace {
 
 const char *const catalogueFile = "qrc:/qml/LauncherData.qml";
-// The four category lists, in the order the menu shows them.
-const char *const categories[] = {"demoData", "exampleData", "appdemosData", "appExampleData"};
 
 QVariantList listOf(const QVariant &value)
 {
@@ -31,8 +29,9 @@ QList<LaunchableSample> CatalogueReader::launchableSamples()
     }
 
     QList<LaunchableSample> samples;
-    for (const char *category : categories) {
-        for (const QVariant &value : listOf(catalogue->property(category))) {
+    // The catalogue's one table of categories, in navigation order.
+    for (const QVariant &category : listOf(catalogue->property("categories"))) {
+        for (const QVariant &value : listOf(category.toMap().value(QStringLiteral("entries")))) {
             const QVariantMap entry = value.toMap();
             addIfLaunchable(entry, samples);
             for (const QVariant &example : listOf(entry.value(QStringLiteral("examples"))))

@@ -91,6 +91,7 @@ Item {
         "content": "<p>Move the bucket with the <i>left</i> and <i>right</i> arrow keys and catch the drops that fall from the clouds. "
                    + "Every drop caught is a point, three drops missed end the round, and <i>Space</i> starts the next one. "
                    + "The rain gets heavier the longer you last.</p>"
+                   + screenshots("raincatcher", 390, 260)
                    + "<h2>How it is built</h2>"
                    + "<ul><li>One <i>GameWindow</i> with one <i>Scene</i> of 480 x 320 in letterbox mode, so the game keeps its shape in any window size.</li>"
                    + "<li>Drops and bucket are bodies of a <i>World</i> without gravity, moved by the engine's loop: each drop falls at its own <i>linearVelocity</i>, "
@@ -114,6 +115,7 @@ Item {
         "content": "<p>The classic: keep the ball in play with the paddle (<i>left</i> and <i>right</i> arrow keys) and clear the wall of bricks. "
                    + "Each cleared wall comes back one row deeper and with a faster ball; you have three balls. "
                    + "<i>Space</i> serves, <i>P</i> pauses.</p>"
+                   + screenshots("brickbreaker", 390, 260)
                    + "<h2>How it is built</h2>"
                    + "<ul><li>A <i>Scene</i> of 480 x 320; the bricks are a <i>Repeater</i> over a grid model, so a new level is a new model.</li>"
                    + "<li>Ball, paddle, bricks and walls are bodies of one <i>World</i> without gravity: Box2D bounces the ball, "
@@ -541,6 +543,7 @@ Item {
         "docLink": "appdemos/task-list.html",
         "content": "<p>A to-do list that remembers: type a task and press <i>Enter</i> or <i>Add</i>, tick it off when it is done, "
                    + "and clear the finished ones with one button. The list is still there when you start the app again.</p>"
+                   + screenshots("tasklist", 195, 260)
                    + "<h2>How it is built</h2>"
                    + "<ul><li>Qt Quick Controls 1 (<i>TextField</i>, <i>Button</i>, <i>CheckBox</i>) inside a Nimbo <i>GameWindow</i>.</li>"
                    + "<li>The tasks are a <i>ListModel</i> saved as JSON in a <i>Storage</i> of its own after every change.</li>"
@@ -548,6 +551,16 @@ Item {
     })
 
     signal initialized()
+
+    // A demo page's screenshots: the demo as it opens and after a few seconds
+    // of play, both grabbed by the health check (tools/update-sample-pictures).
+    // The size in pixels of the page is given, so the text is laid out
+    // around them before they have loaded.
+    function screenshots(name, width, height) {
+        var size = "\" width=\"" + width + "\" height=\"" + height + "\">"
+        return "<p><img src=\"" + imagePath + name + "-start.png" + size + "&nbsp;&nbsp;"
+               + "<img src=\"" + imagePath + name + ".png" + size + "</p>"
+    }
 
     // The entry a navigation position shows: home for -1, and the first demo
     // for 0 and for any other position before it.

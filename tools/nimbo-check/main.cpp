@@ -4,9 +4,10 @@
 //
 //   nimbo-check [--jobs N] [--seconds S] [--pictures FOLDER] [FILE.qml ...]
 //
-// Without files it checks the launcher's catalogue. Pictures of the samples,
-// as they look at the end of their run, go to FOLDER, named after each
-// sample's folder. Exit status 0 when everything is healthy.
+// Without files it checks the launcher's catalogue. Pictures of the samples
+// go to FOLDER, named after each sample's folder: NAME-start.png as it
+// opens, NAME.png at the end of its run. Exit status 0 when everything is
+// healthy. --list-pictures names the picture files the catalogue shows.
 #include "cataloguereader.h"
 #include "checkrunner.h"
 #include "launcherengine.h"
@@ -17,6 +18,8 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QScopedPointer>
 #include <QTextStream>
 #include <QThread>
 
@@ -53,16 +56,22 @@ QList<LaunchableSample> samplesFromFiles(const QStringList &files)
     return samples;
 }
 
-QList<LaunchableSample> samplesFromCatalogue(QString &error)
+// Reads the launcher's catalogue, as the launcher creates it.
+template <typename Read>
+bool readCatalogue(const Read &read)
 {
     NBApplication nimbo;
     QQmlApplicationEngine engine;
     prepareLauncherEngine(&engine);
     nimbo.initialize(&engine);
-    CatalogueReader reader(&engine);
-    const QList<LaunchableSample> samples = reader.launchableSamples();
-    error = reader.errorString();
-    return samples;
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/LauncherData.qml")));
+    QScopedPointer<QObject> catalogue(component.create());
+    if (!catalogue) {
+        QTextStream(stderr) << "nimbo-check: " << component.errorString() << "\n";
+        return false;
+    }
+    read(catalogue.data());
+    return true;
 }
 
 } // namespace
@@ -84,7 +93,9 @@ int main(int argc, char *argv[])
                                           QStringLiteral("URL"));
     const QCommandLineOption picture(QStringLiteral("picture"), QStringLiteral("Internal: the picture file of --run-one."),
                                      QStringLiteral("FILE"));
-    parser.addOptions({jobs, seconds, pictures, runOneOption, picture});
+    const QCommandLineOption listPictures(QStringLiteral("list-pictures"),
+                                          QStringLiteral("Lists the files of the pictures the catalogue shows, and checks nothing."));
+    parser.addOptions({jobs, seconds, pictures, runOneOption, picture, listPictures});
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Main QML files to check instead of the catalogue."),
                                  QStringLiteral("[FILE.qml ...]"));
     parser.process(app);
@@ -93,14 +104,23 @@ int main(int argc, char *argv[])
     if (parser.isSet(runOneOption))
         return runOne(QUrl(parser.value(runOneOption)), runSeconds, parser.value(picture));
 
+    if (parser.isSet(listPictures)) {
+        const bool read = readCatalogue([](const QObject *catalogue) {
+            QTextStream out(stdout);
+            for (const QUrl &url : CatalogueReader::pictures(catalogue))
+                out << (url.isLocalFile() ? url.toLocalFile() : url.toString()) << "\n";
+        });
+        return read ? 0 : 2;
+    }
+
     QList<LaunchableSample> samples;
     if (!parser.positionalArguments().isEmpty()) {
         samples = samplesFromFiles(parser.positionalArguments());
     } else {
-        QString error;
-        samples = samplesFromCatalogue(error);
+        if (!readCatalogue([&samples](const QObject *catalogue) { samples = CatalogueReader::launchableSamples(catalogue); }))
+            return 2;
         if (samples.isEmpty()) {
-            QTextStream(stderr) << "nimbo-check: " << error << "\n";
+            QTextStream(stderr) << "nimbo-check: the catalogue lists no launchable sample\n";
             return 2;
         }
     }

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
+#include <QRegularExpression>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -48,6 +49,11 @@ QStringList SampleRun::run(const QString &picturePath)
     QStringList findings;
     QQuickWindow *window = load(findings);
     if (window) {
+        // A few frames, so that what the window shows first has been drawn.
+        QTest::qWait(300);
+        const QImage start = window->grabWindow();
+        if (!picturePath.isEmpty())
+            start.save(QString(picturePath).replace(QRegularExpression(QStringLiteral("\\.png$")), QStringLiteral("-start.png")));
         play(window);
         findings += bodiesOutsideTheirWorld(window);
         const QImage picture = window->grabWindow();

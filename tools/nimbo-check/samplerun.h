@@ -19,8 +19,9 @@ class SampleRun
 public:
     SampleRun(QQmlApplicationEngine *engine, const QUrl &mainFile, double seconds);
 
-    // The findings; empty for a healthy sample. Saves the picture to
-    // `picturePath` when it is not empty.
+    // The findings; empty for a healthy sample. Saves the pictures to
+    // `picturePath` (NAME.png, at the end) and NAME-start.png beside it (as
+    // the window opens) when it is not empty.
     QStringList run(const QString &picturePath);
 
     // A window is blank when one colour covers this share of it or more.

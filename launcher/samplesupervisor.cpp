@@ -29,6 +29,14 @@ SampleSupervisor::SampleSupervisor(QObject *parent)
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, changed);
 }
 
+void SampleSupervisor::componentComplete()
+{
+    m_engine = qmlEngine(this);
+    // Errors while the sample runs (a TypeError in a handler) arrive here.
+    if (m_engine)
+        connect(m_engine, &QQmlEngine::warnings, this, &SampleSupervisor::takeEngineWarnings);
+}
+
 void SampleSupervisor::setFolder(const QUrl &folder)
 {
     if (m_folder == folder)
@@ -48,18 +56,17 @@ void SampleSupervisor::forgetUnusedFiles()
     // The objects first, then the script values that still point at their
     // compiled files; only then is a file unused.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (QQmlEngine *owner = engine()) {
-        owner->collectGarbage();
+    if (m_engine) {
+        m_engine->collectGarbage();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        owner->trimComponentCache();
+        m_engine->trimComponentCache();
     }
 }
 
 bool SampleSupervisor::compileFolder()
 {
-    QQmlEngine *owner = engine();
     const QString path = m_folder.toLocalFile();
-    if (!owner || path.isEmpty())
+    if (!m_engine || path.isEmpty())
         return true;
     QList<QQmlError> errors;
     QDirIterator files(path, {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
@@ -69,7 +76,7 @@ bool SampleSupervisor::compileFolder()
             continue;
         // Compiled from its text, not through the engine's cache, which still
         // holds the running version.
-        QQmlComponent component(owner);
+        QQmlComponent component(m_engine);
         component.setData(file.readAll(), QUrl::fromLocalFile(file.fileName()));
         errors += component.errors();
     }
@@ -79,29 +86,16 @@ bool SampleSupervisor::compileFolder()
 
 void SampleSupervisor::takeLoadErrors(const QUrl &mainFile)
 {
-    QQmlEngine *owner = engine();
-    if (!owner)
+    if (!m_engine)
         return;
     // The failed file is still in the engine's cache, errors and all.
-    QQmlComponent component(owner, mainFile);
+    QQmlComponent component(m_engine, mainFile);
     setErrors(component.errors());
 }
 
 void SampleSupervisor::clearErrors()
 {
     setErrors({});
-}
-
-QQmlEngine *SampleSupervisor::engine() const
-{
-    QQmlEngine *owner = qmlEngine(this);
-    if (owner && !m_engineConnected) {
-        // Errors while the sample runs (a TypeError in a handler) arrive here.
-        auto *self = const_cast<SampleSupervisor *>(this);
-        connect(owner, &QQmlEngine::warnings, self, &SampleSupervisor::takeEngineWarnings);
-        self->m_engineConnected = true;
-    }
-    return owner;
 }
 
 void SampleSupervisor::watchFolder()

@@ -3,6 +3,7 @@
 
 #include <QFileSystemWatcher>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QTimer>
 #include <QUrl>
 #include <QVariantList>
@@ -17,9 +18,10 @@ class QQmlError;
 // gathers the QML errors of the sample's files for the launcher to show.
 //
 // An error is a map of "url", "fileName", "line", "column" and "message".
-class SampleSupervisor : public QObject
+class SampleSupervisor : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QUrl folder READ folder WRITE setFolder NOTIFY folderChanged)
     Q_PROPERTY(QVariantList errors READ errors NOTIFY errorsChanged)
 
@@ -34,7 +36,8 @@ public:
 
     // Completes the deletions still pending (an unloaded sample's objects)
     // and drops every compiled file that nothing uses any more, so that the
-    // next load reads the sample's files from disk again.
+    // next load reads the sample's files from disk again. Not to be called
+    // from a handler of an object that this deletes.
     Q_INVOKABLE void forgetUnusedFiles();
     // Compiles every QML file of the folder as it is on disk now, without
     // touching the running version; true when all compile. Their errors
@@ -44,6 +47,9 @@ public:
     Q_INVOKABLE void takeLoadErrors(const QUrl &mainFile);
     Q_INVOKABLE void clearErrors();
 
+    void classBegin() override {}
+    void componentComplete() override;
+
 signals:
     void folderChanged();
     void errorsChanged();
@@ -51,7 +57,6 @@ signals:
     void filesChanged();
 
 private:
-    QQmlEngine *engine() const;
     void watchFolder();
     void takeEngineWarnings(const QList<QQmlError> &warnings);
     void setErrors(const QList<QQmlError> &errors);
@@ -63,7 +68,7 @@ private:
     QFileSystemWatcher m_watcher;
     // Editors write a file in several steps: wait for the last.
     QTimer m_settle;
-    bool m_engineConnected = false;
+    QQmlEngine *m_engine = nullptr;
 };
 
 #endif // SAMPLESUPERVISOR_H

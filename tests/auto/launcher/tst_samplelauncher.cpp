@@ -782,6 +782,13 @@ void tst_SampleLauncher::editedSampleReloadsAndShowsItsErrors()
     QTRY_COMPARE(runningVersion(), QStringLiteral("fourth"));
     QVERIFY(sampleWindow() != good);
     QVERIFY(!bar->isVisible());
+
+    // Edited while closed, it opens as it is on disk.
+    call(m_window, "switchSource", {QString(), QString(), QString(), QString(), QString()});
+    QTRY_VERIFY(!sampleWindow());
+    QVERIFY(writeFile(mainFile, version("fifth")));
+    call(m_window, "switchSource", {QUrl::fromLocalFile(mainFile).toString(), QString(), QString(), QString(), QString()});
+    QTRY_COMPARE(runningVersion(), QStringLiteral("fifth"));
 }
 
 void tst_SampleLauncher::escapeWithoutSampleQuits()

@@ -228,6 +228,7 @@ Item {
         "content": "<p>Break every rock before one breaks your ship. The <i>left</i> and <i>right</i> arrow keys turn, <i>up</i> thrusts, "
                    + "<i>Space</i> shoots; on a touch screen the joystick steers and the <i>Fire</i> button shoots. Big rocks split into two "
                    + "medium ones and those into two small ones; clear the field and more rocks come. Three lives, and the best score stays.</p>"
+                   + screenshots("rockblaster", 347, 260)
                    + "<h2>How it is built</h2>"
                    + "<ul><li>The ship, the bullets and the rocks are <i>EntityBase</i> entities made by an <i>EntityManager</i>; "
                    + "bullets and rocks are pooled, so a long fight reuses a handful of objects.</li>"

@@ -248,7 +248,7 @@ void tst_LauncherData::everyPictureExists()
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
     // Each demo page shows its demo opening and in play.
-    for (const char *name : {"raincatcher", "brickbreaker", "tasklist"}) {
+    for (const char *name : {"raincatcher", "brickbreaker", "rockblaster", "tasklist"}) {
         for (const QString &file : {QStringLiteral("%1.png"), QStringLiteral("%1-start.png")}) {
             const QString picture = QCoreApplication::applicationDirPath() + QStringLiteral("/assets/img/") + file.arg(QLatin1String(name));
             QVERIFY2(pictures.contains(QUrl::fromLocalFile(picture)), qPrintable(picture));

@@ -719,7 +719,7 @@ void tst_SampleLauncher::failedSampleLeavesLauncherAsItWas()
     QCOMPARE(errorWindow->position(), m_window->position() + QPoint(350, 200));
     QQuickItem *line = findItem(errorWindow->contentItem(), QStringLiteral("errorLine"));
     QVERIFY(line);
-    QVERIFY(line->property("text").toString().contains(QStringLiteral("Main.qml</a>:3")));
+    QVERIFY(line->property("text").toString().contains(QStringLiteral("Main.qml</a>:4")));
     QVERIFY(line->property("text").toString().contains(QStringLiteral("Expected token")));
     // Retry reads the file again: still broken.
     click(findItem(errorWindow->contentItem(), QStringLiteral("retryButton")));

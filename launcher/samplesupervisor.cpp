@@ -11,6 +11,7 @@
 namespace {
 
 const int settleMs = 200;
+const int maximumErrors = 20;
 
 } // namespace
 
@@ -119,16 +120,18 @@ void SampleSupervisor::watchFolder()
 
 void SampleSupervisor::takeEngineWarnings(const QList<QQmlError> &warnings)
 {
-    QList<QQmlError> ofSample;
+    // A handler that fails every frame reports the same error every frame:
+    // show each once, and a screenful at most.
+    bool added = false;
     for (const QQmlError &warning : warnings) {
-        if (isSampleFile(warning.url()))
-            ofSample.append(warning);
+        const QVariantMap entry = toMap(warning);
+        if (!isSampleFile(warning.url()) || m_errors.size() >= maximumErrors || m_errors.contains(entry))
+            continue;
+        m_errors.append(entry);
+        added = true;
     }
-    if (ofSample.isEmpty())
-        return;
-    for (const QQmlError &error : qAsConst(ofSample))
-        m_errors.append(toMap(error));
-    emit errorsChanged();
+    if (added)
+        emit errorsChanged();
 }
 
 void SampleSupervisor::setErrors(const QList<QQmlError> &errors)

@@ -70,6 +70,7 @@ private slots:
     void launchingOpenSampleChangesNothing();
     void failedSampleLeavesLauncherAsItWas();
     void editedSampleReloadsAndShowsItsErrors();
+    void errorWhileRunningShowsOnce();
     void escapeWithoutSampleQuits();
     void linkRouting_data();
     void linkRouting();
@@ -960,6 +961,27 @@ void tst_SampleLauncher::errorAnswerAbortsQuietly()
     // The launcher goes on as before.
     navigate(0);
     QCOMPARE(m_window->property("currentIndex").toInt(), 0);
+}
+
+// A handler that fails again and again shows its error once, over the sample.
+void tst_SampleLauncher::errorWhileRunningShowsOnce()
+{
+    const QString mainFile = m_dir.filePath(QStringLiteral("failing/Main.qml"));
+    QVERIFY(QDir().mkpath(QFileInfo(mainFile).path()));
+    QVERIFY(writeFile(mainFile, "import QtQuick 2.5\nimport Nimbo 2.0\nGameWindow {\n    property int fired: 0\n"
+                                "    Timer { interval: 10; repeat: true; running: true\n"
+                                "            onTriggered: { ++fired; missingItem.x = 1 } }\n}\n"));
+    call(m_window, "switchSource", {QUrl::fromLocalFile(mainFile).toString(), QString(), QString(), QString(), QString()});
+    QTRY_VERIFY(sampleWindow() && sampleWindow()->property("fired").toInt() >= 10);
+    QQuickItem *bar = findItem(sampleWindow()->contentItem(), QStringLiteral("sampleErrorBar"));
+    QVERIFY(bar && bar->isVisible());
+    int lines = 0;
+    findItem(bar, [&lines](QQuickItem *candidate) {
+        lines += candidate->objectName() == QLatin1String("errorLine");
+        return false;
+    });
+    QCOMPARE(lines, 1);
+    QVERIFY(findItem(bar, QStringLiteral("errorLine"))->property("text").toString().contains(QStringLiteral("missingItem is not defined")));
 }
 
 QTEST_MAIN(tst_SampleLauncher)

@@ -23,12 +23,19 @@ QTextStream &out()
 
 CheckRunner::~CheckRunner()
 {
+    stopDisplays();
+}
+
+void CheckRunner::stopDisplays()
+{
     for (Worker &worker : m_workers) {
-        if (worker.server) {
-            worker.server->terminate();
-            worker.server->waitForFinished(3000);
-            delete worker.server;
-        }
+        if (!worker.server)
+            continue;
+        worker.server->terminate();
+        worker.server->waitForFinished(3000);
+        delete worker.server;
+        worker.server = nullptr;
+        worker.display.clear();
     }
 }
 
@@ -41,6 +48,7 @@ bool CheckRunner::check(const QList<LaunchableSample> &samples)
         m_workers.append(Worker());
     if (!startDisplays()) {
         // Windows side by side on one display would take the focus from each other.
+        stopDisplays();
         while (m_workers.size() > 1)
             m_workers.removeLast();
     }

@@ -39,6 +39,7 @@ private:
     };
 
     bool startDisplays();
+    void stopDisplays();
     void startNext(Worker &worker);
     // Returns true when the sample was healthy.
     bool report(Worker &worker);

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTextStream>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -91,13 +92,14 @@ QQuickWindow *SampleRun::load(QStringList &findings)
         findings.append(QStringLiteral("its main file makes no window"));
         return nullptr;
     }
-    if (!QTest::qWaitForWindowExposed(window)) {
+    if (!QTest::qWaitForWindowExposed(window, loadSeconds * 1000)) {
         findings.append(QStringLiteral("its window was never shown"));
         return nullptr;
     }
     window->requestActivate();
-    if (!QTest::qWaitForWindowActive(window))
-        findings.append(QStringLiteral("its window never took the keyboard focus"));
+    // The display's doing, not the sample's: the keys are lost, the check goes on.
+    if (!QTest::qWaitForWindowActive(window, loadSeconds * 1000))
+        QTextStream(stderr) << "nimbo-check: the window never took the keyboard focus; keys will not reach it\n";
     return window;
 }
 

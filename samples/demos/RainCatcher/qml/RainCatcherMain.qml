@@ -135,6 +135,8 @@ GameWindow {
                 objectName: "drops"
             }
 
+            // The grass reaches the window's edges; the ground the drops
+            // land on is the scene's width, whatever the window's size.
             Rectangle {
                 id: ground
                 x: scene.gameWindowAnchorItem.x
@@ -142,10 +144,17 @@ GameWindow {
                 y: scene.height - 10
                 height: 10 + scene.gameWindowAnchorItem.height - scene.height
                 color: "#3a7d44"
+            }
+
+            Item {
+                id: groundBody
+                y: ground.y
+                width: scene.width
+                height: 10
                 Body {
                     world: world
-                    target: ground
-                    Box { id: groundShape; width: ground.width; height: ground.height }
+                    target: groundBody
+                    Box { id: groundShape; width: groundBody.width; height: groundBody.height }
                 }
             }
 

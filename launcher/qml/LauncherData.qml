@@ -468,7 +468,7 @@ Item {
     readonly property var spriteExamples: ({
         "type": "example",
         "title": "Sprites",
-        "image": imagePath + "spritewalkcycle.png",
+        "image": imagePath + "walkcycle.png",
         "mainDirectory": exampleAndDemoPath + "examples/Sprites/",
         "xmainQmlFile": "Main.qml",
         "docLink": "sprites.html",
@@ -486,7 +486,7 @@ Item {
                                + "<i>frameRate</i>, <i>reverse</i>, <i>paused</i>, <i>loops</i> and <i>interpolate</i>, and step single "
                                + "frames with <i>advance()</i>. Beside it a <i>TexturePackerSpriteSequenceNimbo</i> walks three times as "
                                + "often as it stands still, by the weights of its <i>to</i> maps.</p>",
-                "imageSource": imagePath + "spritewalkcycle.png"
+                "imageSource": imagePath + "walkcycle.png"
             },
             {
                 "title": "Rotated and Trimmed Frames",
@@ -497,7 +497,7 @@ Item {
                                + "draws them upright and in place inside their full box. The same frames from the plain, <i>+hd</i> and "
                                + "<i>+hd2</i> sheets show at one logical size, and a frame fills a box of another shape with "
                                + "<i>Stretch</i> and with <i>PreserveAspectFit</i>.</p>",
-                "imageSource": imagePath + "spriterotatedtrimmed.png"
+                "imageSource": imagePath + "rotatedandtrimmed.png"
             },
             {
                 "title": "Sprite Stress Test",

@@ -1,10 +1,12 @@
 #include "launcherengine.h"
 
 #include "launchersettings.h"
+#include "samplesupervisor.h"
 
 #include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QtQml>
 #include <QUrl>
 
 // Outside any namespace, as Q_INIT_RESOURCE requires; the resources live in a
@@ -20,4 +22,5 @@ void prepareLauncherEngine(QQmlEngine *engine)
     engine->setBaseUrl(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QLatin1Char('/')));
     engine->rootContext()->setContextProperty(QStringLiteral("launcherSettings"),
                                               new LauncherSettings(engine));
+    qmlRegisterType<SampleSupervisor>("NimboLauncher", 1, 0, "SampleSupervisor");
 }

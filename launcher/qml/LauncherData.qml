@@ -94,11 +94,15 @@ Item {
         "content": "<p>Move the bucket with the <i>left</i> and <i>right</i> arrow keys and catch the drops that fall from the clouds. "
                    + "Every drop caught is a point, three drops missed end the round, and <i>Space</i> starts the next one. "
                    + "The rain gets heavier the longer you last.</p>"
+                   + screenshots("raincatcher", 390, 260)
                    + "<h2>How it is built</h2>"
                    + "<ul><li>One <i>GameWindow</i> with one <i>Scene</i> of 480 x 320 in letterbox mode, so the game keeps its shape in any window size.</li>"
-                   + "<li>The drops are created from a <i>Component</i> by a <i>Timer</i> whose interval shrinks with the score; a second timer moves everything once per frame.</li>"
+                   + "<li>Drops and bucket are bodies of a <i>World</i> without gravity, moved by the engine's loop: each drop falls at its own <i>linearVelocity</i>, "
+                   + "the bucket is a kinematic body that the arrow keys set going.</li>"
+                   + "<li>Each drop is a sensor; its <i>beginContact</i> tells whether it reached the bucket's rim or the ground.</li>"
+                   + "<li>New drops come from a <i>Component</i>, made by a <i>Timer</i> whose interval shrinks with the score.</li>"
                    + "<li>The best score is kept in the window's <i>settings</i> (<i>maximumHighscore</i>), so it survives a restart.</li>"
-                   + "<li>About 150 lines of QML in a single file.</li></ul>"
+                   + "<li>About 200 lines of QML in a single file.</li></ul>"
     })
 
     readonly property var brickBreaker: ({
@@ -114,11 +118,14 @@ Item {
         "content": "<p>The classic: keep the ball in play with the paddle (<i>left</i> and <i>right</i> arrow keys) and clear the wall of bricks. "
                    + "Each cleared wall comes back one row deeper and with a faster ball; you have three balls. "
                    + "<i>Space</i> serves, <i>P</i> pauses.</p>"
+                   + screenshots("brickbreaker", 390, 260)
                    + "<h2>How it is built</h2>"
                    + "<ul><li>A <i>Scene</i> of 480 x 320; the bricks are a <i>Repeater</i> over a grid model, so a new level is a new model.</li>"
-                   + "<li>The ball moves in fixed steps of a 60 Hz <i>Timer</i>; collisions with walls, paddle and bricks are plain rectangle tests, "
-                   + "and where the ball meets the paddle decides its new angle.</li>"
-                   + "<li>The paddle follows the keys through <i>Keys.onPressed</i> and <i>Keys.onReleased</i> on the focused scene.</li>"
+                   + "<li>Ball, paddle, bricks and walls are bodies of one <i>World</i> without gravity: Box2D bounces the ball, "
+                   + "and the fixtures' <i>beginContact</i> signals tell the game which brick to break, when the ball reaches the paddle "
+                   + "(where it meets it decides its new angle) and when it is lost below.</li>"
+                   + "<li>The paddle is a kinematic body; <i>Keys.onPressed</i> and <i>Keys.onReleased</i> on the focused scene set its velocity. "
+                   + "<i>P</i> pauses the world, and with it the game.</li>"
                    + "<li>High score and the number of cleared walls are kept in the window's <i>settings</i>.</li></ul>"
     })
 
@@ -224,6 +231,7 @@ Item {
         "content": "<p>Break every rock before one breaks your ship. The <i>left</i> and <i>right</i> arrow keys turn, <i>up</i> thrusts, "
                    + "<i>Space</i> shoots; on a touch screen the joystick steers and the <i>Fire</i> button shoots. Big rocks split into two "
                    + "medium ones and those into two small ones; clear the field and more rocks come. Three lives, and the best score stays.</p>"
+                   + screenshots("rockblaster", 347, 260)
                    + "<h2>How it is built</h2>"
                    + "<ul><li>The ship, the bullets and the rocks are <i>EntityBase</i> entities made by an <i>EntityManager</i>; "
                    + "bullets and rocks are pooled, so a long fight reuses a handful of objects.</li>"
@@ -409,7 +417,7 @@ Item {
                 "mainQmlFile": "Main.qml",
                 "docLink": "physics-joints.html#weld-joint",
                 "description": "<p>A bridge of fourteen planks between two pillars, each welded to the next by a <i>WeldJoint</i> "
-                               + "created in <i>Component.onCompleted</i>. The welds are a little soft, so the bridge sags; "
+                               + "created from the repeater's <i>itemAdded</i> signal as the planks arrive. The welds are a little soft, so the bridge sags; "
                                + "click to drop another crate on it.</p>",
                 "imageSource": imagePath + "weldjoint.png"
             },
@@ -419,7 +427,7 @@ Item {
                 "mainQmlFile": "Main.qml",
                 "docLink": "physics-joints.html#motor-joint",
                 "description": "<p>Seen from above, without gravity: eight pucks are held in place by <i>FrictionJoint</i>s to the floor, "
-                               + "and a pusher follows a <i>MotorJoint</i> whose <i>linearOffset</i> and <i>angularOffset</i> a timer moves "
+                               + "and a pusher follows a <i>MotorJoint</i> whose <i>linearOffset</i> and <i>angularOffset</i> the world's <i>stepped</i> signal moves "
                                + "round a circle, shoving the pucks aside.</p>",
                 "imageSource": imagePath + "frictionandmotorjoints.png"
             }
@@ -463,7 +471,7 @@ Item {
     readonly property var spriteExamples: ({
         "type": "example",
         "title": "Sprites",
-        "image": imagePath + "spritewalkcycle.png",
+        "image": imagePath + "walkcycle.png",
         "mainDirectory": exampleAndDemoPath + "examples/Sprites/",
         "xmainQmlFile": "Main.qml",
         "docLink": "sprites.html",
@@ -481,7 +489,7 @@ Item {
                                + "<i>frameRate</i>, <i>reverse</i>, <i>paused</i>, <i>loops</i> and <i>interpolate</i>, and step single "
                                + "frames with <i>advance()</i>. Beside it a <i>TexturePackerSpriteSequenceNimbo</i> walks three times as "
                                + "often as it stands still, by the weights of its <i>to</i> maps.</p>",
-                "imageSource": imagePath + "spritewalkcycle.png"
+                "imageSource": imagePath + "walkcycle.png"
             },
             {
                 "title": "Rotated and Trimmed Frames",
@@ -492,7 +500,7 @@ Item {
                                + "draws them upright and in place inside their full box. The same frames from the plain, <i>+hd</i> and "
                                + "<i>+hd2</i> sheets show at one logical size, and a frame fills a box of another shape with "
                                + "<i>Stretch</i> and with <i>PreserveAspectFit</i>.</p>",
-                "imageSource": imagePath + "spriterotatedtrimmed.png"
+                "imageSource": imagePath + "rotatedandtrimmed.png"
             },
             {
                 "title": "Sprite Stress Test",
@@ -587,6 +595,7 @@ Item {
         "docLink": "appdemos/task-list.html",
         "content": "<p>A to-do list that remembers: type a task and press <i>Enter</i> or <i>Add</i>, tick it off when it is done, "
                    + "and clear the finished ones with one button. The list is still there when you start the app again.</p>"
+                   + screenshots("tasklist", 195, 260)
                    + "<h2>How it is built</h2>"
                    + "<ul><li>Qt Quick Controls 1 (<i>TextField</i>, <i>Button</i>, <i>CheckBox</i>) inside a Nimbo <i>GameWindow</i>.</li>"
                    + "<li>The tasks are a <i>ListModel</i> saved as JSON in a <i>Storage</i> of its own after every change.</li>"
@@ -650,6 +659,16 @@ Item {
     })
 
     signal initialized()
+
+    // A demo page's screenshots: the demo as it opens and after a few seconds
+    // of play, both grabbed by the health check (tools/update-sample-pictures).
+    // The size in pixels of the page is given, so the text is laid out
+    // around them before they have loaded.
+    function screenshots(name, width, height) {
+        var size = "\" width=\"" + width + "\" height=\"" + height + "\">"
+        return "<p><img src=\"" + imagePath + name + "-start.png" + size + "&nbsp;&nbsp;"
+               + "<img src=\"" + imagePath + name + ".png" + size + "</p>"
+    }
 
     // The entry a navigation position shows: home for -1, and the first demo
     // for 0 and for any other position before it.

@@ -66,7 +66,7 @@ GameWindow {
                 })
             }
         }
-        loader.source = source
+        loader.open(source)
     }
 
     function changeCurrentIndex(index) {
@@ -153,27 +153,13 @@ GameWindow {
         source: "../assets/Roboto-Light.ttf"
     }
 
-    Loader {
+    SampleLoader {
         id: loader
         objectName: "sampleLoader"
-
-        property int lastX: gameWindow.x + 350
-        property int lastY: gameWindow.y + 200
-
-        asynchronous: true
-
-        onLoaded: {
-            item.x = lastX
-            item.y = lastY
-            item.shutdownAppWithEscapeKeyEnabled = false
-        }
-        onStatusChanged: {
-            if (status !== Loader.Error)
-                return
-            // The loader keeps the errors to itself; the component cache still has them.
-            var failed = Qt.createComponent(source)
-            console.warn("SampleLauncher: the sample " + source + " failed to load:\n" + failed.errorString())
-        }
+        lastX: gameWindow.x + 350
+        lastY: gameWindow.y + 200
+        // Deferred, as the window must not be destroyed from its own close handling.
+        onErrorWindowClosed: Qt.callLater(gameWindow.switchSource, "")
     }
 
     Connections {

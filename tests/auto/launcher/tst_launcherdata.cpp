@@ -1,3 +1,4 @@
+#include "cataloguereader.h"
 #include "launcherengine.h"
 #include "messagelog.h"
 #include "nbapplication.h"
@@ -30,6 +31,7 @@ private slots:
     void parentDirectoryName_data();
     void parentDirectoryName();
     void entriesPointAtExistingSamples();
+    void everyPictureExists();
     void positions_data();
     void positions();
     void everyEntryHasOnePosition();
@@ -233,6 +235,26 @@ void tst_LauncherData::entriesPointAtExistingSamples()
         const QVariant position = ids.value(id.key());
         QVERIFY2(position.toInt() >= 0 && position.toInt() < positions.size(), qPrintable(id.key()));
         QCOMPARE(positions.at(position.toInt()).toMap().value(QStringLiteral("title")).toString(), id.value());
+    }
+}
+
+// Tiles, example pictures and the screenshots in the demo pages' texts,
+// served from beside the executable.
+void tst_LauncherData::everyPictureExists()
+{
+    const QList<QUrl> pictures = CatalogueReader::pictures(m_data.get());
+    QStringList missing;
+    for (const QUrl &picture : pictures) {
+        if (!picture.isLocalFile() || !QFile::exists(picture.toLocalFile()))
+            missing.append(picture.toString());
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+    // Each demo page shows its demo opening and in play.
+    for (const char *name : {"raincatcher", "brickbreaker", "rockblaster", "tasklist"}) {
+        for (const QString &file : {QStringLiteral("%1.png"), QStringLiteral("%1-start.png")}) {
+            const QString picture = QCoreApplication::applicationDirPath() + QStringLiteral("/assets/img/") + file.arg(QLatin1String(name));
+            QVERIFY2(pictures.contains(QUrl::fromLocalFile(picture)), qPrintable(picture));
+        }
     }
 }
 

@@ -69,6 +69,8 @@ private slots:
     void sampleWindowKeepsMovedPosition();
     void launchingOpenSampleChangesNothing();
     void failedSampleLeavesLauncherAsItWas();
+    void editedSampleReloadsAndShowsItsErrors();
+    void errorWhileRunningShowsOnce();
     void escapeWithoutSampleQuits();
     void linkRouting_data();
     void linkRouting();
@@ -89,6 +91,8 @@ private:
     void navigate(int position);
     QJsonObject lastEvent(const QString &name) const;
     QQuickWindow *sampleWindow() const;
+    static bool writeFile(const QString &path, const QByteArray &text);
+    static bool clickLink(QQuickItem *text);
     static bool activate(QWindow *window);
     QString demoSource(int index) const;
 
@@ -247,7 +251,7 @@ void tst_SampleLauncher::click(QQuickItem *target)
             ancestor->setProperty("contentY", top);
         break;
     }
-    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreInWindow(target));
+    QTest::mouseClick(target->window(), Qt::LeftButton, Qt::NoModifier, centreInWindow(target));
 }
 
 bool tst_SampleLauncher::waitForContent()
@@ -285,6 +289,28 @@ QJsonObject tst_SampleLauncher::lastEvent(const QString &name) const
 QQuickWindow *tst_SampleLauncher::sampleWindow() const
 {
     return qobject_cast<QQuickWindow *>(object("sampleLoader")->property("item").value<QObject *>());
+}
+
+bool tst_SampleLauncher::writeFile(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+}
+
+// Clicks the first link of a rich text item where it is drawn: inside its
+// first line, a few pixels in from where it begins.
+bool tst_SampleLauncher::clickLink(QQuickItem *text)
+{
+    const qreal y = 8;
+    for (qreal x = 0; x < text->width(); x += 2) {
+        QString link;
+        QMetaObject::invokeMethod(text, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, x + 4), Q_ARG(qreal, y));
+        if (link.isEmpty())
+            continue;
+        QTest::mouseClick(text->window(), Qt::LeftButton, Qt::NoModifier, text->mapToScene(QPointF(x + 4, y)).toPoint());
+        return true;
+    }
+    return false;
 }
 
 // Keys go to the active window; the test display has no window manager to
@@ -671,7 +697,13 @@ void tst_SampleLauncher::launchingOpenSampleChangesNothing()
 
 void tst_SampleLauncher::failedSampleLeavesLauncherAsItWas()
 {
-    const QUrl brokenUrl = QUrl::fromLocalFile(QStringLiteral(NIMBO_TEST_DATA_DIR "/broken/Main.qml"));
+    // A copy, as it is mended below.
+    const QString broken = m_dir.filePath(QStringLiteral("broken/Main.qml"));
+    QVERIFY(QDir().mkpath(QFileInfo(broken).path()));
+    QFile::remove(broken);
+    QVERIFY(QFile::copy(QStringLiteral(NIMBO_TEST_DATA_DIR "/broken/Main.qml"), broken));
+    QVERIFY(QFile::setPermissions(broken, QFile::ReadOwner | QFile::WriteOwner));
+    const QUrl brokenUrl = QUrl::fromLocalFile(broken);
 
     navigate(1);
     call(m_window, "switchSource", {brokenUrl.toString(), QString(), QString(), QString(), QString()});
@@ -681,9 +713,83 @@ void tst_SampleLauncher::failedSampleLeavesLauncherAsItWas()
     QTRY_VERIFY(m_log->messages().filter(QStringLiteral("SampleLauncher: the sample ") + brokenUrl.toString()).size() == 1);
     QVERIFY(m_log->messages().filter(QStringLiteral("SampleLauncher: the sample ")).first().contains(QStringLiteral("Expected token")));
 
+    // Its errors stand in a window of their own, where the sample's would be.
+    QQuickWindow *errorWindow = nullptr;
+    QTRY_VERIFY((errorWindow = object("sampleLoader")->findChild<QQuickWindow *>(QStringLiteral("sampleErrorWindow"))));
+    QVERIFY(QTest::qWaitForWindowExposed(errorWindow));
+    QCOMPARE(errorWindow->position(), m_window->position() + QPoint(350, 200));
+    QQuickItem *line = findItem(errorWindow->contentItem(), QStringLiteral("errorLine"));
+    QVERIFY(line);
+    QVERIFY(line->property("text").toString().contains(QStringLiteral("Main.qml</a>:4")));
+    QVERIFY(line->property("text").toString().contains(QStringLiteral("Expected token")));
+    // Retry reads the file again: still broken.
+    click(findItem(errorWindow->contentItem(), QStringLiteral("retryButton")));
+    QTRY_VERIFY(m_log->messages().filter(QStringLiteral("SampleLauncher: the sample ") + brokenUrl.toString()).size() == 2);
+    QTRY_VERIFY(object("sampleLoader")->findChild<QQuickWindow *>(QStringLiteral("sampleErrorWindow")));
+
+    // Mended, it loads the moment it is saved, and the error window goes.
+    QVERIFY(writeFile(broken, "import QtQuick 2.5\nimport Nimbo 2.0\nGameWindow { title: \"Mended\" }\n"));
+    QTRY_VERIFY(sampleWindow());
+    QCOMPARE(sampleWindow()->title(), QStringLiteral("Mended"));
+    QTRY_VERIFY(!object("sampleLoader")->findChild<QQuickWindow *>(QStringLiteral("sampleErrorWindow")));
+
     // The next launch proceeds as usual.
     call(m_window, "switchSource", {demoSource(0), QString(), QString(), QString(), QString()});
-    QTRY_VERIFY(sampleWindow());
+    QTRY_VERIFY(sampleWindow() && sampleWindow()->title() == QLatin1String("Rain Catcher"));
+}
+
+// A sample being worked on: each save reloads it in its window; a save that
+// does not compile leaves the last good version running under the errors.
+void tst_SampleLauncher::editedSampleReloadsAndShowsItsErrors()
+{
+    const QString mainFile = m_dir.filePath(QStringLiteral("edited/Main.qml"));
+    QVERIFY(QDir().mkpath(QFileInfo(mainFile).path()));
+    const auto version = [](const char *name, const char *extra = "") {
+        return QByteArray("import QtQuick 2.5\nimport Nimbo 2.0\nGameWindow {\n    width: 480; height: 320\n"
+                          "    Rectangle { objectName: \"marker\"; property string version: \"") + name
+               + "\"; width: 200; height: 100; color: \"#8fd50f\"" + extra + " }\n}\n";
+    };
+    const auto runningVersion = [this] {
+        QQuickItem *marker = sampleWindow() ? findItem(sampleWindow()->contentItem(), QStringLiteral("marker")) : nullptr;
+        return marker ? marker->property("version").toString() : QString();
+    };
+    QVERIFY(writeFile(mainFile, version("first")));
+    call(m_window, "switchSource", {QUrl::fromLocalFile(mainFile).toString(), QString(), QString(), QString(), QString()});
+    QTRY_COMPARE(runningVersion(), QStringLiteral("first"));
+    QVERIFY(QTest::qWaitForWindowExposed(sampleWindow()));
+
+    QVERIFY(writeFile(mainFile, version("second")));
+    QTRY_COMPARE(runningVersion(), QStringLiteral("second"));
+    QQuickWindow *good = sampleWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(good));
+    QCOMPARE(good->position(), m_window->position() + QPoint(350, 200));
+
+    QVERIFY(writeFile(mainFile, version("third", "; bounciness: 2")));
+    QQuickItem *bar = nullptr;
+    QTRY_VERIFY((bar = findItem(good->contentItem(), QStringLiteral("sampleErrorBar"))) && bar->isVisible());
+    QCOMPARE(sampleWindow(), good);
+    QCOMPARE(runningVersion(), QStringLiteral("second"));
+    QQuickItem *line = findItem(bar, QStringLiteral("errorLine"));
+    QVERIFY(line);
+    const QString text = line->property("text").toString();
+    QVERIFY2(text.contains(QStringLiteral("Main.qml</a>:5:")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Cannot assign to non-existent property \"bounciness\"")), qPrintable(text));
+    // The file name opens the file.
+    QVERIFY(clickLink(line));
+    QCOMPARE(m_urls.urls.value(0), QUrl::fromLocalFile(mainFile));
+
+    // Mended, the new version replaces the old, and the errors go.
+    QVERIFY(writeFile(mainFile, version("fourth")));
+    QTRY_COMPARE(runningVersion(), QStringLiteral("fourth"));
+    QVERIFY(sampleWindow() != good);
+    QVERIFY(!bar->isVisible());
+
+    // Edited while closed, it opens as it is on disk.
+    call(m_window, "switchSource", {QString(), QString(), QString(), QString(), QString()});
+    QTRY_VERIFY(!sampleWindow());
+    QVERIFY(writeFile(mainFile, version("fifth")));
+    call(m_window, "switchSource", {QUrl::fromLocalFile(mainFile).toString(), QString(), QString(), QString(), QString()});
+    QTRY_COMPARE(runningVersion(), QStringLiteral("fifth"));
 }
 
 void tst_SampleLauncher::escapeWithoutSampleQuits()
@@ -855,6 +961,27 @@ void tst_SampleLauncher::errorAnswerAbortsQuietly()
     // The launcher goes on as before.
     navigate(0);
     QCOMPARE(m_window->property("currentIndex").toInt(), 0);
+}
+
+// A handler that fails again and again shows its error once, over the sample.
+void tst_SampleLauncher::errorWhileRunningShowsOnce()
+{
+    const QString mainFile = m_dir.filePath(QStringLiteral("failing/Main.qml"));
+    QVERIFY(QDir().mkpath(QFileInfo(mainFile).path()));
+    QVERIFY(writeFile(mainFile, "import QtQuick 2.5\nimport Nimbo 2.0\nGameWindow {\n    property int fired: 0\n"
+                                "    Timer { interval: 10; repeat: true; running: true\n"
+                                "            onTriggered: { ++fired; missingItem.x = 1 } }\n}\n"));
+    call(m_window, "switchSource", {QUrl::fromLocalFile(mainFile).toString(), QString(), QString(), QString(), QString()});
+    QTRY_VERIFY(sampleWindow() && sampleWindow()->property("fired").toInt() >= 10);
+    QQuickItem *bar = findItem(sampleWindow()->contentItem(), QStringLiteral("sampleErrorBar"));
+    QVERIFY(bar && bar->isVisible());
+    int lines = 0;
+    findItem(bar, [&lines](QQuickItem *candidate) {
+        lines += candidate->objectName() == QLatin1String("errorLine");
+        return false;
+    });
+    QCOMPARE(lines, 1);
+    QVERIFY(findItem(bar, QStringLiteral("errorLine"))->property("text").toString().contains(QStringLiteral("missingItem is not defined")));
 }
 
 QTEST_MAIN(tst_SampleLauncher)

@@ -127,7 +127,29 @@ void tst_CatalogSamples::rainCatcherCatchesAndKeepsBest()
     const qreal stoppedX = bucket->x();
     QVERIFY(waitForGameTicks(scene, 6));
     QCOMPARE(bucket->x(), stoppedX);
-    QTRY_VERIFY(!item("drops")->childItems().isEmpty());
+    // A drop over the bucket's rim is caught; one beside it falls to the ground and is missed.
+    QQuickItem *drops = item("drops");
+    const auto nextDrop = [&]() -> QQuickItem * {
+        QQuickItem *found = nullptr;
+        const bool falling = QTest::qWaitFor([&] {
+            for (QQuickItem *drop : drops->childItems()) {
+                if (!drop->property("done").toBool() && drop->y() < 150)
+                    found = drop;
+            }
+            return found != nullptr;
+        });
+        return falling ? found : nullptr;
+    };
+    QQuickItem *drop = nextDrop();
+    QVERIFY(drop);
+    drop->setX(bucket->x() + bucket->width() / 2);
+    QTRY_COMPARE(scene->property("score").toInt(), 1);
+    QCOMPARE(scene->property("missed").toInt(), 0);
+    drop = nextDrop();
+    QVERIFY(drop);
+    drop->setX(bucket->x() > 200 ? 20 : 440);
+    QTRY_COMPARE(scene->property("missed").toInt(), 1);
+    QCOMPARE(scene->property("score").toInt(), 1);
 
     // A round over with a new best keeps it for the next start.
     scene->setProperty("score", 7);
@@ -165,6 +187,14 @@ void tst_CatalogSamples::brickBreakerServesAndBreaksBricks()
     const qreal pausedY = ball->y();
     QVERIFY(waitForGameTicks(scene, 6));
     QCOMPARE(ball->y(), pausedY);
+
+    // A ball past the paddle reaches the floor's sensor: one ball less, and the next rides on the paddle.
+    QTest::keyClick(m_window.get(), Qt::Key_P);
+    ball->setY(paddle->y() + paddle->height() + 2);
+    ball->property("body").value<QObject *>()->setProperty("linearVelocity", QPointF(0, 200));
+    QTRY_COMPARE(scene->property("balls").toInt(), 2);
+    QVERIFY(!scene->property("served").toBool());
+    QTRY_COMPARE(ball->y() + ball->height(), paddle->y());
 }
 
 void tst_CatalogSamples::taskListKeepsTasks()

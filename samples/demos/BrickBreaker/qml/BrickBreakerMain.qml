@@ -3,6 +3,10 @@ import Nimbo 2.0
 
 // Brick Breaker: keep the ball in play with the paddle and clear the wall.
 // Each cleared wall returns one row deeper with a faster ball.
+//
+// Everything that moves is a body of one physics world without gravity:
+// the ball bounces off the walls, the paddle and the bricks by itself, and
+// the game hears of each touch through the fixtures' beginContact signals.
 GameWindow {
     id: gameWindow
 
@@ -30,8 +34,9 @@ GameWindow {
         property bool leftHeld: false
         property bool rightHeld: false
         property real ballSpeed: 200 // pixels per second
-        property real velocityX: 0
-        property real velocityY: 0
+        // -1, 0 or 1: where the keys push the paddle, as far as the edges let it.
+        readonly property int paddleDirection: (rightHeld && paddle.x < width - paddle.width ? 1 : 0)
+                                               - (leftHeld && paddle.x > 0 ? 1 : 0)
 
         function buildWall() {
             bricks.clear()
@@ -56,14 +61,18 @@ GameWindow {
         function resetBall() {
             served = false
             paddle.x = (width - paddle.width) / 2
+            ball.body.linearVelocity = Qt.point(0, 0)
+            rideOnPaddle()
+        }
+
+        function rideOnPaddle() {
             ball.x = paddle.x + (paddle.width - ball.width) / 2
             ball.y = paddle.y - ball.height
         }
 
         function serve() {
             var angle = (Math.random() * 0.6 - 0.3) * Math.PI / 2
-            velocityX = ballSpeed * Math.sin(angle)
-            velocityY = -ballSpeed * Math.cos(angle)
+            ball.body.linearVelocity = Qt.point(ballSpeed * Math.sin(angle), -ballSpeed * Math.cos(angle))
             served = true
         }
 
@@ -87,28 +96,33 @@ GameWindow {
             resetBall()
         }
 
-        // Bounces off the first living brick the ball overlaps.
-        function hitBrick() {
-            for (var i = 0; i < bricks.count; ++i) {
-                var brick = bricks.get(i)
-                if (!brick.alive)
-                    continue
-                var left = brickLeft(brick.column)
-                var top = brickTop(brick.row)
-                if (ball.x + ball.width < left || ball.x > left + brickWidth
-                        || ball.y + ball.height < top || ball.y > top + brickHeight)
-                    continue
-                bricks.setProperty(i, "alive", false)
-                bricksLeft--
-                score += 10 * level
-                // Coming in from a side flips x, from above or below flips y.
-                var centerX = ball.x + ball.width / 2
-                if (centerX < left || centerX > left + brickWidth)
-                    velocityX = -velocityX
-                else
-                    velocityY = -velocityY
+        function breakBrick(index) {
+            if (!bricks.get(index).alive)
                 return
-            }
+            bricks.setProperty(index, "alive", false)
+            bricksLeft--
+            score += 10 * level
+            // Later: the wall is rebuilt, and the brick that told us goes with it.
+            if (bricksLeft === 0)
+                Qt.callLater(wallCleared)
+        }
+
+        // Where the ball meets the paddle sets its new angle: the edges send it off steeply.
+        function bounceOffPaddle() {
+            var offset = (ball.x + ball.width / 2 - (paddle.x + paddle.width / 2)) / (paddle.width / 2)
+            var angle = Math.max(-1, Math.min(1, offset)) * Math.PI / 3
+            ball.body.linearVelocity = Qt.point(ballSpeed * Math.sin(angle), -ballSpeed * Math.cos(angle))
+        }
+
+        // The solver gains or loses a little speed at each bounce, and a path
+        // that has become nearly flat would never come down: keep the ball at
+        // its speed and at least a little steep.
+        function keepBallOnCourse() {
+            var velocity = ball.body.linearVelocity
+            var steepest = ballSpeed * 0.3
+            var vy = Math.abs(velocity.y) < steepest ? (velocity.y < 0 ? -steepest : steepest) : velocity.y
+            var length = Math.sqrt(velocity.x * velocity.x + vy * vy)
+            ball.body.linearVelocity = Qt.point(velocity.x * ballSpeed / length, vy * ballSpeed / length)
         }
 
         function brickLeft(column) {
@@ -117,40 +131,6 @@ GameWindow {
 
         function brickTop(row) {
             return wallTop + row * (brickHeight + brickGap)
-        }
-
-        // One frame of play; dt in seconds.
-        function step(dt) {
-            var direction = (rightHeld ? 1 : 0) - (leftHeld ? 1 : 0)
-            paddle.x = Math.max(0, Math.min(width - paddle.width, paddle.x + direction * paddleSpeed * dt))
-            if (!served) {
-                ball.x = paddle.x + (paddle.width - ball.width) / 2
-                return
-            }
-
-            ball.x += velocityX * dt
-            ball.y += velocityY * dt
-            if (ball.x < 0 || ball.x + ball.width > width) {
-                ball.x = Math.max(0, Math.min(width - ball.width, ball.x))
-                velocityX = -velocityX
-            }
-            if (ball.y < 0) {
-                ball.y = 0
-                velocityY = -velocityY
-            }
-            // Where the ball meets the paddle sets its new angle: the edges send it off steeply.
-            if (velocityY > 0 && ball.y + ball.height >= paddle.y && ball.y + ball.height <= paddle.y + paddle.height
-                    && ball.x + ball.width >= paddle.x && ball.x <= paddle.x + paddle.width) {
-                var offset = (ball.x + ball.width / 2 - (paddle.x + paddle.width / 2)) / (paddle.width / 2)
-                var angle = Math.max(-1, Math.min(1, offset)) * Math.PI / 3
-                velocityX = ballSpeed * Math.sin(angle)
-                velocityY = -ballSpeed * Math.cos(angle)
-            }
-            hitBrick()
-            if (bricksLeft === 0)
-                wallCleared()
-            else if (ball.y > height)
-                loseBall()
         }
 
         focus: true
@@ -197,36 +177,134 @@ GameWindow {
             color: "#1b2a4e"
         }
 
-        Repeater {
-            model: bricks
-            Rectangle {
-                x: scene.brickLeft(model.column)
-                y: scene.brickTop(model.row)
-                width: scene.brickWidth
-                height: scene.brickHeight
-                radius: 2
-                visible: model.alive
-                color: ["#e63946", "#f4a261", "#e9c46a", "#2a9d8f", "#8ab17d", "#a8dadc", "#b5838d", "#6d597a"][model.row]
+        World {
+            id: world
+            anchors.fill: parent
+            gravity: Qt.point(0, 0)
+            // The engine's loop drives the play; pausing the world pauses the game.
+            running: !scene.paused && !scene.gameOver
+
+            onStepped: {
+                // Kinematic bodies go wherever they are sent: hold the paddle inside.
+                paddle.x = Math.max(0, Math.min(scene.width - paddle.width, paddle.x))
+                if (scene.served)
+                    scene.keepBallOnCourse()
+                else
+                    scene.rideOnPaddle()
             }
-        }
 
-        Rectangle {
-            id: paddle
-            objectName: "paddle"
-            width: 70
-            height: 10
-            radius: 5
-            y: scene.height - 26
-            color: "#fca311"
-        }
+            // Left, right and top walls just outside the scene.
+            Repeater {
+                model: [Qt.rect(-20, -20, 20, scene.height + 40), Qt.rect(scene.width, -20, 20, scene.height + 40),
+                        Qt.rect(0, -20, scene.width, 20)]
+                Item {
+                    id: wall
+                    x: modelData.x; y: modelData.y; width: modelData.width; height: modelData.height
+                    Body {
+                        world: world
+                        target: wall
+                        Box { width: wall.width; height: wall.height; friction: 0; restitution: 1 }
+                    }
+                }
+            }
 
-        Rectangle {
-            id: ball
-            objectName: "ball"
-            width: 10
-            height: 10
-            radius: 5
-            color: "#ffffff"
+            // Below the paddle: a ball that gets here is lost.
+            Item {
+                id: floor
+                y: scene.height + 10
+                width: scene.width
+                height: 20
+                Body {
+                    world: world
+                    target: floor
+                    Box {
+                        width: floor.width
+                        height: floor.height
+                        sensor: true
+                        onBeginContact: {
+                            if (other === ball.fixture)
+                                scene.loseBall()
+                        }
+                    }
+                }
+            }
+
+            Repeater {
+                model: bricks
+                Rectangle {
+                    id: brick
+                    x: scene.brickLeft(model.column)
+                    y: scene.brickTop(model.row)
+                    width: scene.brickWidth
+                    height: scene.brickHeight
+                    radius: 2
+                    visible: model.alive
+                    color: ["#e63946", "#f4a261", "#e9c46a", "#2a9d8f", "#8ab17d", "#a8dadc", "#b5838d", "#6d597a"][model.row]
+                    Body {
+                        world: world
+                        target: brick
+                        active: model.alive
+                        Box {
+                            width: brick.width
+                            height: brick.height
+                            friction: 0
+                            restitution: 1
+                            onBeginContact: {
+                                if (other === ball.fixture)
+                                    scene.breakBrick(index)
+                            }
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                id: paddle
+                objectName: "paddle"
+                width: 70
+                height: 10
+                radius: 5
+                y: scene.height - 26
+                color: "#fca311"
+                Body {
+                    world: world
+                    target: paddle
+                    bodyType: Body.Kinematic
+                    linearVelocity: Qt.point(scene.paddleDirection * scene.paddleSpeed, 0)
+                    Box {
+                        width: paddle.width
+                        height: paddle.height
+                        friction: 0
+                        restitution: 1
+                        onBeginContact: {
+                            if (other === ball.fixture && scene.served)
+                                scene.bounceOffPaddle()
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                id: ball
+                objectName: "ball"
+
+                property alias body: ballBody
+                property alias fixture: ballShape
+
+                width: 10
+                height: 10
+                radius: 5
+                color: "#ffffff"
+                Body {
+                    id: ballBody
+                    world: world
+                    target: ball
+                    bodyType: Body.Dynamic
+                    bullet: true
+                    fixedRotation: true
+                    Circle { id: ballShape; radius: ball.width / 2; density: 1; friction: 0; restitution: 1 }
+                }
+            }
         }
 
         Text {
@@ -248,13 +326,6 @@ GameWindow {
             text: scene.gameOver ? "Game over: " + scene.score + " points\nSpace starts a new game"
                   : scene.paused ? "Paused - P goes on"
                   : "Left and Right move the paddle\nSpace serves, P pauses"
-        }
-
-        Timer {
-            interval: 16
-            repeat: true
-            running: !scene.paused && !scene.gameOver
-            onTriggered: scene.step(interval / 1000)
         }
     }
 }

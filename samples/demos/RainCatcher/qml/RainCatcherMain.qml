@@ -3,6 +3,9 @@ import Nimbo 2.0
 
 // Rain Catcher: move the bucket with the arrow keys and catch the falling
 // drops. Three misses end the round; the best score is kept in the settings.
+//
+// The drops and the bucket are bodies of a physics world: the engine's loop
+// moves them, and the drops' sensors report what they reach.
 GameWindow {
     id: gameWindow
 
@@ -21,6 +24,9 @@ GameWindow {
         readonly property int maximumMisses: 3
         readonly property real bucketSpeed: 280 // pixels per second
         readonly property var cloudShapes: [{ "x": 30, "w": 120 }, { "x": 180, "w": 130 }, { "x": 340, "w": 110 }]
+        // -1, 0 or 1: where the keys push the bucket, as far as the edges let it.
+        readonly property int bucketDirection: (rightHeld && bucket.x < width - bucket.width ? 1 : 0)
+                                               - (leftHeld && bucket.x > 0 ? 1 : 0)
 
         function startRound() {
             for (var i = 0; i < dropLayer.children.length; ++i)
@@ -47,29 +53,19 @@ GameWindow {
             })
         }
 
-        // One frame of play; dt in seconds.
-        function step(dt) {
-            var direction = (rightHeld ? 1 : 0) - (leftHeld ? 1 : 0)
-            bucket.x = Math.max(0, Math.min(width - bucket.width, bucket.x + direction * bucketSpeed * dt))
-
-            for (var i = 0; i < dropLayer.children.length; ++i) {
-                var drop = dropLayer.children[i]
-                if (drop.done)
-                    continue
-                drop.y += drop.speed * dt
-                var overBucket = drop.x + drop.width > bucket.x && drop.x < bucket.x + bucket.width
-                if (overBucket && drop.y + drop.height >= bucket.y && drop.y < bucket.y + bucket.height / 2) {
-                    drop.done = true
-                    drop.destroy()
-                    score++
-                } else if (drop.y > height) {
-                    drop.done = true
-                    drop.destroy()
-                    missed++
-                    if (missed >= maximumMisses)
-                        endRound()
-                }
+        // A drop has reached the bucket's rim or the ground; it counts once.
+        function dropLanded(drop, caught) {
+            if (drop.done || !playing)
+                return
+            drop.done = true
+            drop.destroy()
+            if (caught) {
+                score++
+                return
             }
+            missed++
+            if (missed >= maximumMisses)
+                endRound()
         }
 
         focus: true
@@ -124,45 +120,99 @@ GameWindow {
             }
         }
 
-        Item {
-            id: dropLayer
-            objectName: "drops"
+        World {
+            id: world
+            anchors.fill: parent
+            // Drops fall at their own steady speed, so the world has no gravity.
+            gravity: Qt.point(0, 0)
+            running: scene.playing
+
+            // Kinematic bodies go wherever they are sent: hold the bucket inside.
+            onStepped: bucket.x = Math.max(0, Math.min(scene.width - bucket.width, bucket.x))
+
+            Item {
+                id: dropLayer
+                objectName: "drops"
+            }
+
+            // The grass reaches the window's edges; the ground the drops
+            // land on is the scene's width, whatever the window's size.
+            Rectangle {
+                id: ground
+                x: scene.gameWindowAnchorItem.x
+                width: scene.gameWindowAnchorItem.width
+                y: scene.height - 10
+                height: 10 + scene.gameWindowAnchorItem.height - scene.height
+                color: "#3a7d44"
+            }
+
+            Item {
+                id: groundBody
+                y: ground.y
+                width: scene.width
+                height: 10
+                Body {
+                    world: world
+                    target: groundBody
+                    Box { id: groundShape; width: groundBody.width; height: groundBody.height }
+                }
+            }
+
+            Rectangle {
+                id: bucket
+                objectName: "bucket"
+                width: 56
+                height: 34
+                x: (scene.width - width) / 2
+                y: ground.y - height
+                color: "#ee6c4d"
+                radius: 4
+                Rectangle {
+                    width: parent.width
+                    height: 6
+                    color: "#c4472b"
+                }
+                Body {
+                    world: world
+                    target: bucket
+                    bodyType: Body.Kinematic
+                    linearVelocity: Qt.point(scene.bucketDirection * scene.bucketSpeed, 0)
+                    // Only the rim catches: a drop that hits the side is still missed.
+                    Box { id: rimShape; width: bucket.width; height: 6 }
+                }
+            }
         }
 
         Component {
             id: dropComponent
             Rectangle {
+                id: drop
                 property real speed: 100 // pixels per second
                 property bool done: false
                 width: 8
                 height: 14
                 radius: 4
                 color: "#1e6fd9"
-            }
-        }
-
-        Rectangle {
-            id: ground
-            x: scene.gameWindowAnchorItem.x
-            width: scene.gameWindowAnchorItem.width
-            y: scene.height - 10
-            height: 10 + scene.gameWindowAnchorItem.height - scene.height
-            color: "#3a7d44"
-        }
-
-        Rectangle {
-            id: bucket
-            objectName: "bucket"
-            width: 56
-            height: 34
-            x: (scene.width - width) / 2
-            y: ground.y - height
-            color: "#ee6c4d"
-            radius: 4
-            Rectangle {
-                width: parent.width
-                height: 6
-                color: "#c4472b"
+                Body {
+                    world: world
+                    target: drop
+                    bodyType: Body.Dynamic
+                    linearVelocity: Qt.point(0, drop.speed)
+                    fixedRotation: true
+                    // Sensors pass through each other and report what they reach.
+                    Box {
+                        width: drop.width
+                        height: drop.height
+                        density: 1
+                        sensor: true
+                        onBeginContact: {
+                            if (other === rimShape)
+                                scene.dropLanded(drop, true)
+                            else if (other === groundShape)
+                                scene.dropLanded(drop, false)
+                        }
+                    }
+                }
             }
         }
 
@@ -190,14 +240,6 @@ GameWindow {
             repeat: true
             running: scene.playing
             onTriggered: scene.spawnDrop()
-        }
-
-        Timer {
-            id: frameTimer
-            interval: 16
-            repeat: true
-            running: scene.playing
-            onTriggered: scene.step(interval / 1000)
         }
     }
 }

@@ -23,34 +23,27 @@ ExampleWindow {
         correctionFactor: 0.3
     }
 
+    // Each puck brings its own joint, so it is held however late the
+    // launcher's asynchronous loading creates it.
     Repeater {
         id: pucks
         model: 8
         Ball {
+            id: puck
             x: 400 + 160 * Math.cos(index * Math.PI / 4) - 15
             y: 300 + 160 * Math.sin(index * Math.PI / 4) - 15
             width: 30
             color: "#aed581"
+            FrictionJoint { bodyA: floor.body; bodyB: puck.body; maxForce: 2000; maxTorque: 2000 }
         }
     }
 
-    Component {
-        id: frictionComponent
-        FrictionJoint { maxForce: 2000; maxTorque: 2000 }
-    }
-
-    Component.onCompleted: {
-        for (var i = 0; i < pucks.count; ++i)
-            frictionComponent.createObject(root.world, { bodyA: floor.body, bodyB: pucks.itemAt(i).body })
-    }
-
+    // Radians round the circle; one radian per second of simulated time.
     property real phase: 0
-    Timer {
-        interval: 16
-        running: true
-        repeat: true
-        onTriggered: {
-            root.phase += 0.016
+    Connections {
+        target: root.world
+        function onStepped() {
+            root.phase += root.world.timeStep
             motor.linearOffset = Qt.point(140 * Math.cos(root.phase), 140 * Math.sin(root.phase))
             motor.angularOffset = root.phase * 180 / Math.PI
         }

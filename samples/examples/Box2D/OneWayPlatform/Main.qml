@@ -10,9 +10,21 @@ ExampleWindow {
     title: "One-Way Platform"
     hint: "Space or click: jump"
 
+    // What the ball touches; it stands when it touches something and neither
+    // rises nor falls (passing through a platform it touches it too).
+    property int ballContacts: 0
+    readonly property real jumpSpeed: 380 // pixels per second: a little over one platform high
+
+    Wall { id: ceiling; x: 0; y: 0; width: 800; height: 20 }
     Wall { id: low; x: 250; y: 420; width: 300; height: 16; color: "#aed581" }
     Wall { id: high; x: 250; y: 260; width: 300; height: 16; color: "#aed581" }
     Ball { id: ball; x: 380; y: 500; width: 40; fixture.restitution: 0 }
+
+    Connections {
+        target: ball.fixture
+        function onBeginContact(other) { ++root.ballContacts }
+        function onEndContact(other) { --root.ballContacts }
+    }
 
     Connections {
         target: root.world
@@ -31,7 +43,9 @@ ExampleWindow {
     }
 
     function jump() {
-        ball.body.linearVelocity = Qt.point(ball.body.linearVelocity.x, -560)
+        if (root.ballContacts === 0 || Math.abs(ball.body.linearVelocity.y) > 20)
+            return
+        ball.body.linearVelocity = Qt.point(ball.body.linearVelocity.x, -root.jumpSpeed)
     }
 
     Timer { interval: 1600; running: true; repeat: true; onTriggered: root.jump() }

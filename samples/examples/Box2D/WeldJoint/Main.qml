@@ -12,10 +12,21 @@ ExampleWindow {
     Wall { id: leftPillar; x: 80; y: 300; width: 40; height: 280 }
     Wall { id: rightPillar; x: 680; y: 300; width: 40; height: 280 }
 
+    // The launcher creates a sample asynchronously, and the repeater's planks
+    // then arrive one by one after the window is complete: each pair is
+    // welded as soon as both of its ends exist, by whichever came second.
     Repeater {
         id: planks
         model: 14
         Crate { x: 120 + index * 40; y: 300; width: 40; height: 12; color: "#a1887f" }
+        onItemAdded: {
+            var before = index === 0 ? leftPillar : planks.itemAt(index - 1)
+            var after = index === count - 1 ? rightPillar : planks.itemAt(index + 1)
+            if (before)
+                root.weld(before.body, item.body)
+            if (after)
+                root.weld(item.body, after.body)
+        }
     }
 
     Component {
@@ -28,18 +39,14 @@ ExampleWindow {
         Crate {}
     }
 
-    function weld(bodyA, bodyB, anchorA, anchorB) {
+    // Joins the right end of bodyA's item to the left end of bodyB's, at the
+    // planks' middle height.
+    function weld(bodyA, bodyB) {
         weldComponent.createObject(root.world, { bodyA: bodyA, bodyB: bodyB,
-                                                 localAnchorA: anchorA, localAnchorB: anchorB })
+                                                 localAnchorA: Qt.point(40, 6), localAnchorB: Qt.point(0, 6) })
     }
 
-    Component.onCompleted: {
-        weld(leftPillar.body, planks.itemAt(0).body, Qt.point(40, 6), Qt.point(0, 6))
-        for (var i = 1; i < planks.count; ++i)
-            weld(planks.itemAt(i - 1).body, planks.itemAt(i).body, Qt.point(40, 6), Qt.point(0, 6))
-        weld(planks.itemAt(planks.count - 1).body, rightPillar.body, Qt.point(40, 6), Qt.point(0, 6))
-        crateComponent.createObject(root.world, { x: 380, y: 200 })
-    }
+    Component.onCompleted: crateComponent.createObject(root.world, { x: 380, y: 200 })
 
     MouseArea {
         anchors.fill: parent

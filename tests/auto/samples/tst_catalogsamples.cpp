@@ -122,6 +122,11 @@ void tst_CatalogSamples::rainCatcherCatchesAndKeepsBest()
 
     QTest::keyClick(m_window.get(), Qt::Key_Space);
     QVERIFY(scene->property("playing").toBool());
+    // The test makes its own drops: drops the game spawns by itself would land
+    // beside them at times a slow (sanitized) build cannot predict.
+    QObject *spawner = m_window->findChild<QObject *>(QStringLiteral("dropSpawner"));
+    QVERIFY(spawner);
+    spawner->setProperty("running", false);
     const qreal startX = bucket->x();
     holdKey(Qt::Key_Right, [&] { return bucket->x() > startX + 40; });
     const qreal stoppedX = bucket->x();
@@ -129,27 +134,34 @@ void tst_CatalogSamples::rainCatcherCatchesAndKeepsBest()
     QCOMPARE(bucket->x(), stoppedX);
     // A drop over the bucket's rim is caught; one beside it falls to the ground and is missed.
     QQuickItem *drops = item("drops");
-    const auto nextDrop = [&]() -> QQuickItem * {
-        QQuickItem *found = nullptr;
-        const bool falling = QTest::qWaitFor([&] {
-            for (QQuickItem *drop : drops->childItems()) {
-                if (!drop->property("done").toBool() && drop->y() < 150)
-                    found = drop;
-            }
-            return found != nullptr;
-        });
-        return falling ? found : nullptr;
+    const auto allLanded = [&] {
+        for (QQuickItem *drop : drops->childItems()) {
+            if (!drop->property("done").toBool())
+                return false;
+        }
+        return true;
     };
-    QQuickItem *drop = nextDrop();
+    QTRY_VERIFY_WITH_TIMEOUT(allLanded(), 20000);
+    const int score = scene->property("score").toInt();
+    const int missed = scene->property("missed").toInt();
+    const auto newDrop = [&]() -> QQuickItem * {
+        QMetaObject::invokeMethod(scene, "spawnDrop");
+        for (QQuickItem *drop : drops->childItems()) {
+            if (!drop->property("done").toBool())
+                return drop;
+        }
+        return nullptr;
+    };
+    QQuickItem *drop = newDrop();
     QVERIFY(drop);
     drop->setX(bucket->x() + bucket->width() / 2);
-    QTRY_COMPARE(scene->property("score").toInt(), 1);
-    QCOMPARE(scene->property("missed").toInt(), 0);
-    drop = nextDrop();
+    QTRY_COMPARE_WITH_TIMEOUT(scene->property("score").toInt(), score + 1, 20000);
+    QCOMPARE(scene->property("missed").toInt(), missed);
+    drop = newDrop();
     QVERIFY(drop);
     drop->setX(bucket->x() > 200 ? 20 : 440);
-    QTRY_COMPARE(scene->property("missed").toInt(), 1);
-    QCOMPARE(scene->property("score").toInt(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(scene->property("missed").toInt(), missed + 1, 20000);
+    QCOMPARE(scene->property("score").toInt(), score + 1);
 
     // A round over with a new best keeps it for the next start.
     scene->setProperty("score", 7);

@@ -236,6 +236,7 @@ GameWindow {
         }
 
         Timer {
+            objectName: "dropSpawner"
             interval: Math.max(250, 1000 - scene.score * 15)
             repeat: true
             running: scene.playing

@@ -135,11 +135,10 @@ void reportPerItem(benchmark::State &state)
         itemCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void BM_MovementAnimationFrame(benchmark::State &state)
+// Times whole frames of a scene whose animations already run. 100 pixels a
+// second, less what wrapped round: the first item must really have moved.
+void timeFrames(benchmark::State &state, Scene &scene, const char *notMoved)
 {
-    Scene scene(::scene("x", alongX));
-    scene.stepDriver()->start(QAbstractAnimation::KeepWhenStopped);
-    scene.run(scene.movements());
     warmUp();
     const qreal before = scene.firstX();
     int frames = 0;
@@ -148,9 +147,16 @@ void BM_MovementAnimationFrame(benchmark::State &state)
         ++frames;
     }
     reportPerItem(state);
-    // 100 pixels a second, less what wrapped round: the loop really moved them.
     if (frames > 100 && qFuzzyCompare(scene.firstX(), before))
-        state.SkipWithError("the movement animations did not move");
+        state.SkipWithError(notMoved);
+}
+
+void BM_MovementAnimationFrame(benchmark::State &state)
+{
+    Scene scene(::scene("x", alongX));
+    scene.stepDriver()->start(QAbstractAnimation::KeepWhenStopped);
+    scene.run(scene.movements());
+    timeFrames(state, scene, "the movement animations did not move");
 }
 BENCHMARK(BM_MovementAnimationFrame);
 
@@ -158,16 +164,7 @@ void BM_NumberAnimationFrame(benchmark::State &state)
 {
     Scene scene(::scene("x", alongX));
     scene.run(scene.numbers());
-    warmUp();
-    const qreal before = scene.firstX();
-    int frames = 0;
-    for (auto _ : state) {
-        s_driver->frame();
-        ++frames;
-    }
-    reportPerItem(state);
-    if (frames > 100 && qFuzzyCompare(scene.firstX(), before))
-        state.SkipWithError("the number animations did not move");
+    timeFrames(state, scene, "the number animations did not move");
 }
 BENCHMARK(BM_NumberAnimationFrame);
 

@@ -32,7 +32,7 @@ Item {
     // A new demo or example group is an entry below, named in its category's
     // list here; positions, menu, home tiles and ids follow from these lists.
     property var homeData: [homeEntry]
-    property var demoData: [rainCatcher, brickBreaker, rockBlaster]
+    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples, movementExamples]
     property var appdemosData: [taskList, notes, habitTracker, chat]
@@ -242,6 +242,35 @@ Item {
                    + "<li>Bullets age and everything wraps around the edges on the world's <i>stepped</i> signal: the game's clock is "
                    + "the engine's loop.</li>"
                    + "<li>The best score is kept in the window's <i>settings</i>.</li></ul>"
+    })
+    readonly property var pinball: ({
+        "type": "demo",
+        "title": "Pinball",
+        "image": imagePath + "pinball.png",
+        "mainDirectory": exampleAndDemoPath + "demos/Pinball/",
+        "mainQmlFile": "qml/PinballMain.qml",
+        "projectFile": "Pinball.pro",
+        "complexity": "Advanced",
+        "docLink": "demos/pinball.html",
+        "tutorialLink": "physics-joints.html",
+        "content": "<p>Keep the ball on the table. <i>Left</i> or <i>Z</i> and <i>Right</i> or <i>M</i> work the flippers; hold "
+                   + "<i>Space</i> to pull the plunger and let go to shoot: the longer the pull, the harder the shot. Bumpers, targets "
+                   + "and the three rollover lanes score; lighting all three lanes raises the multiplier up to 5x and puts a second "
+                   + "ball on the table. Three balls a game, and the five best scores stay. On a touch screen the lower corners are "
+                   + "the flippers and the shooter lane is the plunger.</p>"
+                   + screenshots("pinball", 173, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>The table is one static <i>Body</i>: its wall a closed <i>Chain</i>, the guides above the flippers open "
+                   + "chains, the posts <i>Circle</i>s.</li>"
+                   + "<li>Each flipper is a tapered <i>Polygon</i> on a <i>RevoluteJoint</i> with limits and a motor: at rest the motor "
+                   + "holds it down against one limit, a key turns the motor round.</li>"
+                   + "<li>The plunger is a heavy block on a <i>PrismaticJoint</i>: a slow motor draws it down while you hold, a fast "
+                   + "one drives it up into the ball when you let go.</li>"
+                   + "<li>Bumpers and targets are static bodies with restitution, the lanes and the drain are sensors; every score is a "
+                   + "<i>beginContact</i> of the world, never a distance test.</li>"
+                   + "<li>Balls are pooled <i>EntityBase</i> entities with bullet bodies, so a fast ball never passes through a flipper.</li>"
+                   + "<li>Sounds are <i>SoundEffectNimbo</i>s that follow the sound setting; the best scores live in the window's "
+                   + "<i>settings</i>.</li></ul>"
     })
     readonly property var entityExamples: ({
         "type": "example",

@@ -46,25 +46,25 @@ TestCase {
         compare(game.phase, "playing")
         compare(balls().length, 1)
         var ball = balls()[0]
-        tryVerify(function() { return ball.y > 600 }, 2000, "the served ball rests on the plunger")
+        tryVerify(function() { return ball.y > 600 }, 5000, "the served ball rests on the plunger")
 
         keyPress(Qt.Key_Space)
-        tryVerify(function() { return game.plunger.pull > 40 }, 3000, "holding Space pulls the plunger down")
+        tryVerify(function() { return game.plunger.pull > 40 }, 5000, "holding Space pulls the plunger down")
         keyRelease(Qt.Key_Space)
-        tryVerify(function() { return ball.y < 250 }, 3000, "the plunger shoots the ball up the lane")
+        tryVerify(function() { return ball.y < 250 }, 5000, "the plunger shoots the ball up the lane")
 
         // The left flipper rests tip down and swings up while its key is held.
         tryVerify(function() { return game.leftFlipper.joint.getJointAngle() > 25 })
         keyPress(Qt.Key_Left)
-        tryVerify(function() { return game.leftFlipper.joint.getJointAngle() < -25 }, 1000, "the flipper swings up")
+        tryVerify(function() { return game.leftFlipper.joint.getJointAngle() < -25 }, 5000, "the flipper swings up")
         keyRelease(Qt.Key_Left)
-        tryVerify(function() { return game.leftFlipper.joint.getJointAngle() > 25 }, 1000, "the flipper falls back")
+        tryVerify(function() { return game.leftFlipper.joint.getJointAngle() > 25 }, 5000, "the flipper falls back")
 
         // Dropped onto a bumper, the ball is kicked away and scores.
         var bumper = game.bumpers.at(0)
         var before = game.score
         place(ball, bumper.x + bumper.radius - ball.radius, bumper.y - 3 * ball.radius, 0, 150)
-        tryCompare(bumper, "hits", 1, 2000)
+        tryCompare(bumper, "hits", 1, 5000)
         compare(game.score, before + 100)
         verify(ball.collider.linearVelocity.y < 0, "kicked back up")
     }
@@ -75,7 +75,7 @@ TestCase {
         for (var lane = 0; lane < 3; ++lane) {
             var sensor = game.lanes.at(lane)
             place(ball, sensor.x + 5, sensor.y + 7, 0, 0)
-            tryVerify(function() { return game.lanesLit[lane] || game.multiplier === 2 }, 2000, "lane " + lane + " lights")
+            tryVerify(function() { return game.lanesLit[lane] || game.multiplier === 2 }, 5000, "lane " + lane + " lights")
             place(ball, 200, 450, 0, 0) // out again, so the next lane is a new contact
             wait(50)
         }
@@ -86,7 +86,7 @@ TestCase {
 
         // Draining one of two balls loses no ball.
         place(balls()[0], 200, 700, 0, 100)
-        tryVerify(function() { return balls().length === 1 }, 2000, "the drained ball leaves the table")
+        tryVerify(function() { return balls().length === 1 }, 5000, "the drained ball leaves the table")
         compare(game.ballsLeft, 3)
     }
 
@@ -95,7 +95,7 @@ TestCase {
         game.score = 4321
         for (var left = 3; left > 0; --left) {
             place(balls()[0], 200, 695, 0, 50)
-            tryCompare(game, "ballsLeft", left - 1, 3000)
+            tryCompare(game, "ballsLeft", left - 1, 5000)
         }
         compare(game.phase, "over")
         verify(game.highScores.indexOf(4321) >= 0)

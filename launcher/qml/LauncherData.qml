@@ -32,7 +32,7 @@ Item {
     // A new demo or example group is an entry below, named in its category's
     // list here; positions, menu, home tiles and ids follow from these lists.
     property var homeData: [homeEntry]
-    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball]
+    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples, movementExamples]
     property var appdemosData: [taskList, notes, habitTracker, chat]
@@ -271,6 +271,30 @@ Item {
                    + "<li>Balls are pooled <i>EntityBase</i> entities with bullet bodies, so a fast ball never passes through a flipper.</li>"
                    + "<li>Sounds are <i>SoundEffectNimbo</i>s that follow the sound setting; the best scores live in the window's "
                    + "<i>settings</i>.</li></ul>"
+    })
+    readonly property var fourInARow: ({
+        "type": "demo",
+        "title": "Four in a Row",
+        "image": imagePath + "fourinarow.png",
+        "mainDirectory": exampleAndDemoPath + "demos/FourInARow/",
+        "mainQmlFile": "qml/FourInARowMain.qml",
+        "projectFile": "FourInARow.pro",
+        "complexity": "Advanced",
+        "docLink": "demos/four-in-a-row.html",
+        "tutorialLink": "entities-and-colliders.html",
+        "content": "<p>Line up four discs across, down or slanting before the computer does. Click a column, or choose one with the "
+                   + "<i>left</i> and <i>right</i> arrow keys and drop with <i>Space</i>; <i>U</i> or <i>Ctrl+Z</i> takes back your last "
+                   + "move and the computer's reply. Three levels, each opened by beating the one before. A game in progress is saved "
+                   + "after every move and comes back the next time the demo starts; the tally of wins, losses and draws stays.</p>"
+                   + screenshots("fourinarow", 347, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>The rules and the computer player are one JavaScript module: a negamax search with alpha-beta pruning "
+                   + "that looks 2, 4 or 6 moves ahead, trying the centre columns first.</li>"
+                   + "<li>The search runs in a <i>WorkerScript</i>, so the window keeps drawing while the computer thinks.</li>"
+                   + "<li>Discs are pooled <i>EntityBase</i> entities with a <i>CircleCollider</i>: they fall and stack by physics between "
+                   + "the board's static walls, and the game moves on when a disc comes to rest, on the world's <i>stepped</i> signal.</li>"
+                   + "<li>The board's face is a <i>Canvas</i> drawn in front of the discs, with its holes cut by the odd-even fill rule.</li>"
+                   + "<li>The saved game, the open levels and the tally live in the window's <i>settings</i>.</li></ul>"
     })
     readonly property var entityExamples: ({
         "type": "example",

@@ -32,7 +32,7 @@ Item {
     // A new demo or example group is an entry below, named in its category's
     // list here; positions, menu, home tiles and ids follow from these lists.
     property var homeData: [homeEntry]
-    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow]
+    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples, movementExamples]
     property var appdemosData: [taskList, notes, habitTracker, chat]
@@ -295,6 +295,33 @@ Item {
                    + "the board's static walls, and the game moves on when a disc comes to rest, on the world's <i>stepped</i> signal.</li>"
                    + "<li>The board's face is a <i>Canvas</i> drawn in front of the discs, with its holes cut by the odd-even fill rule.</li>"
                    + "<li>The saved game, the open levels and the tally live in the window's <i>settings</i>.</li></ul>"
+    })
+    readonly property var gravityWell: ({
+        "type": "demo",
+        "title": "Gravity Well",
+        "image": imagePath + "gravitywell.png",
+        "mainDirectory": exampleAndDemoPath + "demos/GravityWell/",
+        "mainQmlFile": "qml/GravityWellMain.qml",
+        "projectFile": "GravityWell.pro",
+        "complexity": "Advanced",
+        "docLink": "demos/gravity-well.html",
+        "tutorialLink": "physics-bodies.html",
+        "content": "<p>Launch a probe through a system of planets into the green portal. Drag back from anywhere and let go, like a "
+                   + "slingshot, or aim with the arrow keys and press <i>Space</i>. Every planet pulls the probe, harder the nearer it "
+                   + "flies, so the way in bends round them; pick up the stars on the way and keep clear of the planets. Six systems "
+                   + "open one after the other, and the best score of each stays. The <i>System editor</i> makes new ones: click to add "
+                   + "a planet or a star, drag to move anything, turn the wheel to resize a planet, right-click to remove; try the "
+                   + "system and save it among your own.</p>"
+                   + screenshots("gravitywell", 347, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>Planets, stars, the portal and the probe are <i>EntityBase</i> entities with a <i>CircleCollider</i> each, "
+                   + "in a <i>PhysicsWorld</i> without gravity of its own.</li>"
+                   + "<li>On every <i>stepped</i> signal the game sums the pulls of all planets, mass over distance squared, and applies "
+                   + "them to the probe with <i>applyForceToCenter</i>: the world does the flying.</li>"
+                   + "<li>Crashes, pickups and arrival are <i>beginContact</i>s of the probe's fixture; stars are pooled sensors, put back "
+                   + "on every retry.</li>"
+                   + "<li>The six systems are a JSON file read with <i>fileUtils</i>; the editor edits the same data and rebuilds the "
+                   + "entities from it, so what you try is exactly what is saved in the window's <i>settings</i>.</li></ul>"
     })
     readonly property var entityExamples: ({
         "type": "example",

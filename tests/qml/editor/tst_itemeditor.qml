@@ -7,10 +7,6 @@ Item {
     width: 400
     height: 400
 
-    ItemEditor {
-        id: itemEditor
-    }
-
     Component {
         id: swatchComponent
         Rectangle {
@@ -73,8 +69,6 @@ Item {
         name: "ItemEditor"
         when: windowShown
 
-        property var made: []
-
         function make(component, properties) {
             var object = createTemporaryObject(component, root, properties || {})
             verify(object)
@@ -88,7 +82,28 @@ Item {
         }
 
         function sliderOf(control, name) {
-            return findChild(findChild(control, name), "slider")
+            var slider = findChild(control, name)
+            verify(slider, name)
+            return slider
+        }
+
+        // Clicks the slider where value lies, as a user picks it.
+        function pick(control, name, value) {
+            var slider = sliderOf(control, name)
+            var groove = slider.groove
+            // Panels lay out their controls when they are shown.
+            for (var item = slider; item; item = item.parent) {
+                if (item.forceLayout)
+                    item.forceLayout()
+            }
+            mouseClick(groove, (value - slider.minimum) / (slider.maximum - slider.minimum) * groove.width,
+                       groove.height / 2)
+            return slider
+        }
+
+        // One pixel of the slider in its units.
+        function pixelOf(slider) {
+            return (slider.maximum - slider.minimum) / slider.groove.width
         }
 
         function storagePath() {
@@ -109,29 +124,33 @@ Item {
             compare(editor.currentEditableType, "fire")
             compare(editor.currentGroup, "FireParticle")
 
-            sliderOf(lifespan, "numberSlider").value = 2.5
-            compare(effect.particleLifespan, 2.5)
+            var slider = pick(lifespan, "numberSlider", 2.5)
+            fuzzyCompare(effect.particleLifespan, 2.5, pixelOf(slider))
+            var lifespanPicked = effect.particleLifespan
             var color = controlOf(editor, "fire", "FireParticle", "startColor")
-            sliderOf(color, "alphaSlider").value = 0.25
-            fuzzyCompare(effect.startColor.a, 0.25, 0.003)
+            slider = pick(color, "alphaSlider", 0.25)
+            fuzzyCompare(effect.startColor.a, 0.25, pixelOf(slider))
+            var alphaByte = Math.round(effect.startColor.a * 255)
             verify(editor.searchAndDisplayHeaderGroup("Emission"))
-            sliderOf(controlOf(editor, "fire", "FireParticle", "maxParticles"), "numberSlider").value = 120
-            compare(effect.maxParticles, 120)
+            var maxParticles = controlOf(editor, "fire", "FireParticle", "maxParticles")
+            slider = pick(maxParticles, "numberSlider", 120)
+            fuzzyCompare(effect.maxParticles, 120, pixelOf(slider))
+            var maxPicked = effect.maxParticles
 
             verify(editor.saveItem(storagePath(), "fire"))
             var saved = system.parse(fileUtils.readFile(storagePath() + "fire.json"))
             compare(Object.keys(saved), ["FireParticle"])
-            compare(saved.FireParticle.startColor, "#40ff0000")
-            compare(saved.FireParticle.particleLifespan, 2.5)
+            compare(saved.FireParticle.startColor, "#" + alphaByte.toString(16) + "ff0000")
+            compare(saved.FireParticle.particleLifespan, lifespanPicked)
 
             // The file is a particle definition...
             var fromFile = make(effectComponent, { parent: root, fileName: fileUtils.getDataStorageUrl(storagePath() + "fire.json") })
             compare(fromFile.particleLifespan, 1, "values set in QML win over a definition file")
             var plain = make(Qt.createComponent("data/PlainEffect.qml"),
                              { fileName: fileUtils.getDataStorageUrl(storagePath() + "fire.json") })
-            compare(plain.particleLifespan, 2.5)
-            compare(plain.maxParticles, 120)
-            fuzzyCompare(plain.startColor.a, 0.25, 0.003)
+            compare(plain.particleLifespan, lifespanPicked)
+            compare(plain.maxParticles, maxPicked)
+            compare(Math.round(plain.startColor.a * 255), alphaByte)
 
             // ...and loads into a new effect of a new editor.
             var secondEditor = make(editorComponent)
@@ -139,10 +158,219 @@ Item {
             secondEffect.editable.targetEditor = secondEditor
             tryVerify(function () { return secondEditor.getAllEditableTypes().length === 1 })
             verify(secondEditor.loadItem(storagePath(), "fire"))
-            compare(secondEffect.particleLifespan, 2.5)
-            compare(secondEffect.maxParticles, 120)
-            fuzzyCompare(secondEffect.startColor.a, 0.25, 0.003)
+            compare(secondEffect.particleLifespan, lifespanPicked)
+            compare(secondEffect.maxParticles, maxPicked)
+            compare(Math.round(secondEffect.startColor.a * 255), alphaByte)
             compare(secondEffect.startColor.r, 1)
+        }
+
+        function test_numberSliderRangeAndDecimals_data() {
+            return [
+                { tag: "defaults", meta: {}, min: 0, max: 100, step: 1, shown: "3" },
+                { tag: "stepsize", meta: { stepsize: 0.01 }, min: 0, max: 100, step: 0.01, shown: "3.25" },
+                { tag: "stepSize and range", meta: { min: -5, max: 5, stepSize: 0.5 }, min: -5, max: 5, step: 0.5, shown: "3.3" }
+            ]
+        }
+
+        function test_numberSliderRangeAndDecimals(data) {
+            var editor = make(editorComponent)
+            var item = make(plainComponent, { speed: 3.25 })
+            item.editable.editableType = "plain"
+            item.editable.properties = { speed: data.meta }
+            item.editable.targetEditor = editor
+            var control = controlOf(editor, "plain", "plain", "speed")
+            var slider = sliderOf(control, "numberSlider")
+            compare(slider.minimum, data.min)
+            compare(slider.maximum, data.max)
+            compare(slider.stepSize, data.step)
+            compare(findChild(findChild(control, "numberSlider"), "valueText").text, data.shown)
+            compare(item.speed, 3.25, "showing a value does not change it")
+        }
+
+        function test_controlsByTypeAndGroups() {
+            var editor = make(editorComponent)
+            var swatch = make(swatchComponent, { parent: root })
+            swatch.editable.targetEditor = editor
+            var expected = { speed: "numberSlider", color: "hueSlider", offset: "xSlider",
+                             caption: "textField", glowing: "checkBox", steps: "elementSlider2" }
+            for (var name in expected)
+                verify(findChild(controlOf(editor, "swatch", "swatch", name), expected[name]), name)
+            // Properties outside a group go to the default group, the first seen.
+            compare(editor.currentGroup, "swatch")
+            verify(editor._control("swatch", "swatch", "speed").visible)
+            verify(findChild(editor, "nextGroupButton").visible)
+            editor._showNextGroup()
+            compare(editor.currentGroup, "Details")
+            editor._showNextGroup()
+            compare(editor.currentGroup, "swatch")
+            verify(!editor.searchAndDisplayHeaderGroup("Nowhere"))
+        }
+
+        function test_sameTypeSharesOneControl() {
+            var editor = make(editorComponent)
+            var first = make(swatchComponent, { parent: root, speed: 4 })
+            first.editable.targetEditor = editor
+            var control = controlOf(editor, "swatch", "swatch", "speed")
+            var second = make(swatchComponent, { parent: root, speed: 9 })
+            second.editable.targetEditor = editor
+            compare(second.speed, 4, "a new item takes the master's values")
+            tryVerify(function () { return !editor._busy })
+            compare(editor._control("swatch", "swatch", "speed"), control)
+            pick(control, "numberSlider", 42)
+            verify(first.speed !== 4)
+            compare(second.speed, first.speed)
+            // Colours edited through the hue slider keep their alpha.
+            sliderOf(controlOf(editor, "swatch", "swatch", "color"), "hueSlider").moved(0.5)
+            fuzzyCompare(first.color.a, 128 / 255, 0.003)
+            fuzzyCompare(second.color.g, 1, 0.003)
+            fuzzyCompare(second.color.b, 1, 0.003)
+            fuzzyCompare(second.color.r, 0, 0.003)
+        }
+
+        function test_editableTypesFilter() {
+            var editor = make(editorComponent, { editableTypes: ["fire"] })
+            var swatch = make(swatchComponent, { parent: root })
+            swatch.editable.targetEditor = editor
+            var effect = make(effectComponent, { parent: root })
+            effect.editable.targetEditor = editor
+            tryCompare(editor, "currentEditableType", "fire")
+            compare(editor.getAllEditableTypes(), ["fire"])
+            compare(Object.keys(editor.saveAllComponentsToJSON()), ["FireParticle"])
+        }
+
+        function test_registrationBeforeCompletion() {
+            // The item finds its editor by the id itemEditor and registers
+            // before the editor completes: it is queued.
+            var holder = make(Qt.createComponent("data/EditorWithItem.qml"))
+            tryVerify(function () { return holder.editor._control("queued", "queued", "speed") !== null })
+            compare(holder.editor.currentEditableType, "queued")
+        }
+
+        function test_unusedMasterIsRemovedAfterTheTimer() {
+            var editor = make(editorComponent)
+            var item = make(swatchComponent, { parent: root })
+            item.editable.keepOneInstanceInMemory = false
+            item.editable.targetEditor = editor
+            var control = controlOf(editor, "swatch", "swatch", "speed")
+            item.destroy()
+            tryCompare(editor, "currentEditableType", "")
+            compare(editor.getAllEditableTypes(), [])
+            compare(editor._control("swatch", "swatch", "speed"), null)
+            compare(editor._groupCount, 0)
+        }
+
+        function test_keptMasterOutlivesItsComponents() {
+            var editor = make(editorComponent)
+            var item = make(swatchComponent, { parent: root, speed: 7 })
+            item.editable.targetEditor = editor
+            controlOf(editor, "swatch", "swatch", "speed")
+            item.editable.targetEditor = null
+            verify(!findChild(editor, "removalTimer").running)
+            compare(editor.getAllEditableTypes(), ["swatch"])
+            compare(editor.saveComponentToJSON("swatch").swatch.speed, 7)
+        }
+
+        function test_registrationDuringRemovalKeepsControls() {
+            var editor = make(editorComponent)
+            var item = make(swatchComponent, { parent: root })
+            item.editable.keepOneInstanceInMemory = false
+            item.editable.targetEditor = editor
+            var control = controlOf(editor, "swatch", "swatch", "speed")
+            item.editable.targetEditor = null
+            verify(findChild(editor, "removalTimer").running)
+            var next = make(swatchComponent, { parent: root })
+            next.editable.keepOneInstanceInMemory = false
+            next.editable.targetEditor = editor
+            tryVerify(function () { return !findChild(editor, "removalTimer").running })
+            tryVerify(function () { return !editor._busy })
+            compare(editor._control("swatch", "swatch", "speed"), control)
+            compare(editor.getAllEditableTypes(), ["swatch"])
+            sliderOf(control, "numberSlider").moved(33)
+            compare(next.speed, 33)
+        }
+
+        function test_nonFiniteNumbersAreSkipped() {
+            var editor = make(editorComponent)
+            var item = make(swatchComponent, { parent: root })
+            item.editable.targetEditor = editor
+            controlOf(editor, "swatch", "swatch", "speed")
+            ignoreWarning("[EditableComponent] WARNING: skipping speed of swatch: NaN is not a finite number")
+            editor._control("swatch", "swatch", "speed").edit(NaN)
+            verify(editor.saveItem(storagePath(), "swatch"))
+            var saved = system.parse(fileUtils.readFile(storagePath() + "swatch.json"))
+            verify(!("speed" in saved.swatch))
+            compare(saved.swatch.caption, "hello")
+        }
+
+        function test_saveItemWithoutMasterKeepsFile() {
+            var editor = make(editorComponent)
+            verify(fileUtils.writeFile(storagePath() + "ghost.json", "{ \"good\" : 1 }"))
+            ignoreWarning("[ItemEditor] WARNING: saveItem: no editable component of type 'ghost' is registered; nothing was saved")
+            verify(!editor.saveItem(storagePath(), "ghost"))
+            compare(fileUtils.readFile(storagePath() + "ghost.json"), "{ \"good\" : 1 }")
+            ignoreWarning("[ItemEditor] WARNING: saveItem: no editable component of type '' is registered; nothing was saved")
+            verify(!editor.saveItem(storagePath()))
+        }
+
+        function test_sharedGroupNameWarnsOnSave() {
+            var editor = make(editorComponent)
+            var swatch = make(swatchComponent, { parent: root })
+            swatch.editable.defaultGroup = "Shared"
+            swatch.editable.targetEditor = editor
+            var effect = make(effectComponent, { parent: root })
+            effect.editable.defaultGroup = "Shared"
+            effect.editable.targetEditor = editor
+            ignoreWarning("[ItemEditor] WARNING: the editable types swatch and fire share the group name Shared; only the values of swatch are saved")
+            var values = editor.saveAllComponentsToJSON()
+            compare(values.Shared.caption, "hello")
+        }
+
+        function test_loadReachesHiddenAndUnbuiltTargets() {
+            var editor = make(editorComponent)
+            var item = make(swatchComponent, { parent: root })
+            item.editable.targetEditor = editor
+            controlOf(editor, "swatch", "swatch", "speed")
+            compare(editor.currentGroup, "swatch")
+            // Registered just now: its controls wait for the timer.
+            var late = make(swatchComponent, { parent: root })
+            late.editable.targetEditor = editor
+            editor.loadAllComponentsFromJSON({ swatch: { speed: 12.5, caption: "loaded", color: "#2000ff00",
+                                                         offset: "3.5, 4", steps: [4, 5] } })
+            var targets = [item, late]
+            for (var i = 0; i < targets.length; ++i) {
+                compare(targets[i].speed, 12.5)
+                compare(targets[i].caption, "loaded", "a control of a hidden group passes the value on")
+                compare(targets[i].offset, Qt.point(3.5, 4))
+                fuzzyCompare(targets[i].color.a, 32 / 255, 0.003)
+                compare(targets[i].steps, [4, 5])
+            }
+            verify(!editor._control("swatch", "swatch", "caption").bindingActive)
+            verify(editor._control("swatch", "swatch", "speed").bindingActive)
+        }
+
+        function test_missingFileChangesNothing() {
+            var editor = make(editorComponent)
+            var item = make(swatchComponent, { parent: root, speed: 5 })
+            item.editable.targetEditor = editor
+            ignoreWarning("[ItemEditor] WARNING: could not read itemeditor/nothing.json; nothing was loaded")
+            verify(!editor.loadAllComponentsFromJSONFile(storagePath(), "nothing"))
+            compare(item.speed, 5)
+        }
+
+        function test_saveAllAndRename() {
+            var editor = make(editorComponent)
+            var item = make(swatchComponent, { parent: root, speed: 6 })
+            item.editable.targetEditor = editor
+            controlOf(editor, "swatch", "swatch", "speed")
+            verify(editor.saveItem(storagePath(), "swatch", "blueSwatch"))
+            compare(editor.currentEditableType, "blueSwatch")
+            compare(editor.getAllEditableTypes(), ["blueSwatch"])
+            compare(system.parse(fileUtils.readFile(storagePath() + "blueSwatch.json")).swatch.speed, 6)
+            verify(editor.saveAllComponentsToJSONFile(storagePath(), "all"))
+            item.speed = 1
+            editor._control("blueSwatch", "swatch", "speed").edit(1)
+            verify(editor.loadAllComponentsFromJSONFile(storagePath(), "all"))
+            compare(item.speed, 6)
         }
     }
 }

@@ -26,6 +26,7 @@ Item {
     property string basePath
 
     property var _registeredEditor: null
+    property bool _completed: false
 
     // The target's editable values; colours as "#AARRGGBB", URLs below the
     // base folder relative to it, non-finite numbers left out.
@@ -76,9 +77,8 @@ Item {
     }
 
     function _register() {
-        if (external || !targetEditor || _registeredEditor === targetEditor)
+        if (external || !targetEditor)
             return
-        _unregister()
         _registeredEditor = targetEditor
         targetEditor.createEditableComponent(root)
     }
@@ -93,11 +93,16 @@ Item {
 
     visible: false
 
-    Component.onCompleted: _register()
+    Component.onCompleted: {
+        _completed = true
+        _register()
+    }
     Component.onDestruction: _unregister()
     onTargetEditorChanged: {
-        if (_registeredEditor)
-            _register()
+        if (!_completed || _registeredEditor === targetEditor)
+            return
+        _unregister()
+        _register()
     }
 
     Connections {

@@ -107,7 +107,6 @@ function register(ec) {
     if (!master)
         return
     master.count++
-    master.removalPending = false
     var record = { component: ec, master: master, controls: [] }
     registered.push(record)
     pendingControls.push(record)

@@ -1,9 +1,8 @@
 import QtQuick 2.5
-import QtQuick.Controls 1.4
 
 // A slider with its caption and value; the value is shown with as many
-// decimals as the step has. moved() reports changes made with the slider,
-// not those that come from the shown value.
+// decimals as the step has. It only shows value: moved() reports a value the
+// user picked with the mouse, rounded to the step and kept in the range.
 Item {
     id: root
 
@@ -13,11 +12,11 @@ Item {
     property real maximum: 100
     property real stepSize: 1
     property color textColor: "white"
+    property color accentColor: "#f0a030"
     property real fontPixelSize: 11
-    readonly property alias pressed: slider.pressed
+    readonly property alias pressed: mouseArea.pressed
     readonly property int decimals: _decimalsOf(stepSize)
-
-    property bool _syncing: false
+    readonly property alias groove: groove
 
     signal moved(real value)
 
@@ -27,17 +26,25 @@ Item {
         return point < 0 ? 0 : text.length - point - 1
     }
 
-    function _sync() {
-        _syncing = true
-        slider.value = value
-        _syncing = false
+    function _clamped(v) {
+        return Math.max(minimum, Math.min(maximum, v))
+    }
+
+    function _valueAt(x) {
+        var span = maximum - minimum
+        var raw = minimum + Math.max(0, Math.min(1, x / groove.width)) * span
+        var stepped = stepSize > 0 ? minimum + Math.round((raw - minimum) / stepSize) * stepSize : raw
+        return Number(_clamped(stepped).toFixed(decimals))
+    }
+
+    function _pick(x) {
+        var picked = _valueAt(x)
+        if (picked !== value)
+            moved(picked)
     }
 
     width: parent ? parent.width : 150
-    height: 22
-
-    onValueChanged: _sync()
-    Component.onCompleted: _sync()
+    height: 20
 
     Text {
         id: captionText
@@ -48,16 +55,35 @@ Item {
         font.pixelSize: root.fontPixelSize
     }
 
-    Slider {
-        id: slider
-        objectName: "slider"
+    Rectangle {
+        id: groove
+        objectName: "groove"
         anchors.left: captionText.right
         anchors.right: valueText.left
+        anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
-        minimumValue: root.minimum
-        maximumValue: root.maximum
-        stepSize: root.stepSize
-        onValueChanged: if (!root._syncing) root.moved(value)
+        height: 4
+        radius: 2
+        color: Qt.darker(root.textColor, 2)
+
+        Rectangle {
+            objectName: "handle"
+            width: 10
+            height: 14
+            radius: 3
+            anchors.verticalCenter: parent.verticalCenter
+            x: (root.maximum > root.minimum ? (root._clamped(root.value) - root.minimum) / (root.maximum - root.minimum) : 0)
+               * parent.width - width / 2
+            color: mouseArea.pressed ? Qt.lighter(root.accentColor, 1.2) : root.accentColor
+        }
+        MouseArea {
+            id: mouseArea
+            anchors.fill: parent
+            anchors.margins: -8
+            preventStealing: true
+            onPressed: root._pick(mouse.x - 8)
+            onPositionChanged: if (pressed) root._pick(mouse.x - 8)
+        }
     }
 
     Text {
@@ -65,7 +91,7 @@ Item {
         objectName: "valueText"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: 42
+        width: 36
         horizontalAlignment: Text.AlignRight
         text: Number(root.value).toFixed(root.decimals)
         color: root.textColor

@@ -61,6 +61,11 @@ Item {
     }
 
     Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    Component {
         id: editorComponent
         ItemEditor {}
     }
@@ -371,6 +376,31 @@ Item {
             editor._control("blueSwatch", "swatch", "speed").edit(1)
             verify(editor.loadAllComponentsFromJSONFile(storagePath(), "all"))
             compare(item.speed, 6)
+        }
+
+        function test_invisibleEditorBuildsControlsWhenShown() {
+            var editor = make(editorComponent, { visible: false })
+            var loadingSpy = make(spyComponent, { target: editor, signalName: "loading" })
+            var loadedSpy = make(spyComponent, { target: editor, signalName: "loaded" })
+            var first = make(swatchComponent, { parent: root, speed: 8 })
+            first.editable.targetEditor = editor
+            var second = make(swatchComponent, { parent: root, speed: 2 })
+            second.editable.targetEditor = editor
+            // The values are there at once, the controls wait.
+            compare(second.speed, 8)
+            compare(editor.saveComponentToJSON("swatch").swatch.speed, 8)
+            verify(!findChild(editor, "controlTimer").running)
+            compare(editor._control("swatch", "swatch", "speed"), null)
+            compare(loadingSpy.count, 0)
+            editor.visible = true
+            compare(loadingSpy.count, 1)
+            verify(editor._busy)
+            var control = controlOf(editor, "swatch", "swatch", "speed")
+            tryCompare(loadedSpy, "count", 1)
+            verify(!editor._busy)
+            control.edit(3)
+            compare(first.speed, 3)
+            compare(second.speed, 3)
         }
     }
 }

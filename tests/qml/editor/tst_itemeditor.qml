@@ -402,5 +402,25 @@ Item {
             compare(first.speed, 3)
             compare(second.speed, 3)
         }
+
+        function test_customControlsAndExternalItems() {
+            var editor = make(editorComponent, { customTypes: { "map": Qt.resolvedUrl("data/MapDelegate.qml") } })
+            var item = make(plainComponent)
+            item.editable.editableType = "custom"
+            item.editable.properties = { speed: { propertyType: "map" } }
+            item.editable.targetEditor = editor
+            var control = controlOf(editor, "custom", "custom", "speed")
+            compare(control.objectName, "mapDelegate")
+            compare(control.propMetaData.propertyType, "map")
+            verify(control.targets.indexOf(item) >= 0)
+
+            var external = editor.addItemsToExternalGroupPanel("Tools", Qt.resolvedUrl("data/MapDelegate.qml"))
+            verify(external)
+            compare(external.itemEditor, editor)
+            compare(editor._groupCount, 2)
+            editor._showNextGroup()
+            compare(editor.currentGroup, "Tools", "a group with external items is not empty")
+            compare(editor.addItemsToExternalGroupPanel("Tools", Qt.resolvedUrl("data/Missing.qml")), null)
+        }
     }
 }

@@ -57,7 +57,17 @@ ItemEditorBase {
     function _showNextGroup() { Book.stepGroup(1) }
     function _showPreviousGroup() { Book.stepGroup(-1) }
     // The control of a property, for the panels and for tests.
-    function _control(editableType, defaultGroup, propertyName) { return Book.control(editableType, defaultGroup, propertyName) }
+    function _control(editableType, defaultGroup, propertyName) { return Book.findControl(editableType, defaultGroup, propertyName) }
+
+    // The component at a URL, or null with the reason logged.
+    function _loadComponent(url) {
+        var component = Qt.createComponent(url)
+        if (component.status === Component.Error) {
+            console.debug("[ItemEditor] ERROR: loading component failed:", component.errorString())
+            return null
+        }
+        return component
+    }
 
     function _styled(name, fallback) {
         return style && style[name] !== undefined ? style[name] : fallback

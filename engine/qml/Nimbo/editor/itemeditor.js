@@ -241,10 +241,6 @@ function findControl(type, defaultGroup, name) {
     return entry ? entry.control : null
 }
 
-function control(type, defaultGroup, name) {
-    return findControl(type, defaultGroup, name)
-}
-
 function delegateFor(type) {
     switch (type) {
     case "boolean": return editor.boolDelegate
@@ -263,12 +259,9 @@ function delegateFor(type) {
 function componentAt(url) {
     if (delegateUrlComponents[url])
         return delegateUrlComponents[url]
-    var component = Qt.createComponent(url)
-    if (component.status === Component.Error) {
-        console.debug("[ItemEditor] ERROR: loading component failed:", component.errorString())
-        return null
-    }
-    delegateUrlComponents[url] = component
+    var component = editor._loadComponent(url)
+    if (component)
+        delegateUrlComponents[url] = component
     return component
 }
 

@@ -422,5 +422,45 @@ Item {
             compare(editor.currentGroup, "Tools", "a group with external items is not empty")
             compare(editor.addItemsToExternalGroupPanel("Tools", Qt.resolvedUrl("data/Missing.qml")), null)
         }
+
+        function test_switchingTypeShowsItsControlsAndMetaData() {
+            var editor = make(editorComponent)
+            var swatch = make(swatchComponent, { parent: root })
+            swatch.editable.editableComponentMetaData = { displayname: "swatch" }
+            swatch.editable.targetEditor = editor
+            var variant = make(swatchComponent, { parent: root })
+            variant.editable.editableComponentMetaData = { displayname: "Red swatch" }
+            variant.editable.targetEditor = editor
+            var effect = make(effectComponent, { parent: root })
+            effect.editable.targetEditor = editor
+            var speed = controlOf(editor, "swatch", "swatch", "speed")
+            var lifespan = controlOf(editor, "fire", "FireParticle", "particleLifespan")
+            compare(editor.getAllEditableTypes(), ["swatch", "fire"])
+            compare(editor.currentMetaData.displayname, "Red swatch")
+            verify(speed.visible && !lifespan.visible)
+
+            editor.currentEditableType = "fire"
+            verify(!speed.visible && lifespan.visible)
+            compare(editor.currentGroup, "FireParticle", "the swatch's group shows nothing of the fire")
+            compare(editor.currentMetaData, undefined)
+            verify(lifespan.bindingActive && !speed.bindingActive)
+        }
+
+        function test_sliderPressAndRelease() {
+            var editor = make(editorComponent)
+            var pressed = make(spyComponent, { target: editor, signalName: "propertyDelegatePressed" })
+            var released = make(spyComponent, { target: editor, signalName: "propertyDelegateReleased" })
+            var item = make(swatchComponent, { parent: root })
+            item.editable.targetEditor = editor
+            var groove = sliderOf(controlOf(editor, "swatch", "swatch", "speed"), "numberSlider").groove
+            mousePress(groove, groove.width / 2, groove.height / 2)
+            compare(pressed.count, 1)
+            compare(pressed.signalArguments[0][0], "speed")
+            mouseMove(groove, groove.width, groove.height / 2)
+            compare(item.speed, 100)
+            mouseRelease(groove, groove.width, groove.height / 2)
+            compare(released.count, 1)
+            compare(released.signalArguments[0][0], "speed")
+        }
     }
 }

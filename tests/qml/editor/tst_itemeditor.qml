@@ -294,17 +294,25 @@ Item {
             compare(next.speed, 33)
         }
 
-        function test_nonFiniteNumbersAreSkipped() {
+        function test_nonFiniteNumbersAreSkipped_data() {
+            return [
+                { tag: "NaN", name: "speed", value: NaN, shown: "NaN" },
+                { tag: "infinity", name: "speed", value: -Infinity, shown: "-Infinity" },
+                { tag: "point", name: "offset", value: Qt.point(NaN, 1), shown: "QPointF(nan, 1)" }
+            ]
+        }
+
+        function test_nonFiniteNumbersAreSkipped(data) {
             var editor = make(editorComponent)
             var item = make(swatchComponent, { parent: root })
             item.editable.targetEditor = editor
-            controlOf(editor, "swatch", "swatch", "speed")
-            ignoreWarning("[EditableComponent] WARNING: skipping speed of swatch: NaN is not a finite number")
-            editor._control("swatch", "swatch", "speed").edit(NaN)
+            controlOf(editor, "swatch", "swatch", data.name).edit(data.value)
+            ignoreWarning("[EditableComponent] WARNING: skipping " + data.name + " of swatch: " + data.shown
+                          + " is not a finite number")
             verify(editor.saveItem(storagePath(), "swatch"))
             var saved = system.parse(fileUtils.readFile(storagePath() + "swatch.json"))
-            verify(!("speed" in saved.swatch))
-            compare(saved.swatch.caption, "hello")
+            verify(!(data.name in saved.swatch))
+            compare(saved.swatch.caption, "hello", "the other values are saved")
         }
 
         function test_saveItemWithoutMasterKeepsFile() {

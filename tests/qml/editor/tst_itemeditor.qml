@@ -16,6 +16,7 @@ Item {
             property string caption: "hello"
             property bool glowing: false
             property var steps: [1, 2, 3]
+            property url picture: "data/picture.png"
             width: 10
             height: 10
             color: "#80ff0000"
@@ -23,7 +24,7 @@ Item {
                 id: editable
                 editableType: "swatch"
                 properties: ({ speed: { stepsize: 0.01 }, color: { showAlpha: true }, offset: {},
-                               Details: { caption: {}, glowing: {}, steps: {} } })
+                               Details: { caption: {}, glowing: {}, steps: {}, picture: {} } })
             }
         }
     }
@@ -197,7 +198,7 @@ Item {
             var swatch = make(swatchComponent, { parent: root })
             swatch.editable.targetEditor = editor
             var expected = { speed: "numberSlider", color: "hueSlider", offset: "xSlider",
-                             caption: "textField", glowing: "checkBox", steps: "elementSlider2" }
+                             caption: "textField", glowing: "checkBox", steps: "elementSlider2", picture: "textField" }
             for (var name in expected)
                 verify(findChild(controlOf(editor, "swatch", "swatch", name), expected[name]), name)
             // Properties outside a group go to the default group, the first seen.
@@ -469,6 +470,25 @@ Item {
             mouseRelease(groove, groove.width, groove.height / 2)
             compare(released.count, 1)
             compare(released.signalArguments[0][0], "speed")
+        }
+
+        function test_urlsBelowTheItemsFolderAreSavedRelative() {
+            var editor = make(editorComponent)
+            var item = make(swatchComponent, { parent: root })
+            item.editable.targetEditor = editor
+            compare(editor.saveComponentToJSON("swatch").swatch.picture, "data/picture.png")
+            item.editable.targetEditor = null
+            editor.destroy()
+
+            // A new editor's master resolves the name against the item's folder.
+            var second = make(editorComponent)
+            var other = make(swatchComponent, { parent: root, picture: "" })
+            other.editable.targetEditor = second
+            second.loadAllComponentsFromJSON({ swatch: { picture: "data/picture.png" } })
+            compare(other.picture, Qt.resolvedUrl("data/picture.png"))
+            compare(second.saveComponentToJSON("swatch").swatch.picture, "data/picture.png")
+            second.loadAllComponentsFromJSON({ swatch: { picture: "qrc:/qml/Nimbo/particles/images/particle.png" } })
+            compare(other.picture, "qrc:/qml/Nimbo/particles/images/particle.png")
         }
     }
 }

@@ -36,6 +36,9 @@ Item {
         var base = effectiveBasePath()
         for (var i = 0; i < names.length; ++i) {
             var name = names[i]
+            // An unset value has nothing to keep.
+            if (target[name] === undefined)
+                continue
             var value = Values.storable(target[name], system.typeOf(target[name]), base)
             if (value === undefined) {
                 console.warn("[EditableComponent] WARNING: skipping " + name + " of " + editableType

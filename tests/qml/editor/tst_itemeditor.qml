@@ -490,5 +490,14 @@ Item {
             second.loadAllComponentsFromJSON({ swatch: { picture: "qrc:/qml/Nimbo/particles/images/particle.png" } })
             compare(other.picture, "qrc:/qml/Nimbo/particles/images/particle.png")
         }
+
+        function test_editorWithoutContentStaysUnusable() {
+            ignoreWarning("[ItemEditor] ERROR: Could not load content!")
+            var editor = make(editorComponent, { contentDelegate: null })
+            var item = make(swatchComponent, { parent: root })
+            item.editable.targetEditor = editor
+            compare(editor.getAllEditableTypes(), [])
+            compare(editor.currentEditableType, "")
+        }
     }
 }

@@ -410,6 +410,18 @@ Item {
                                + "Equal radii make an orbit, a shrinking radius a swirl and a growing one a spiral; the slider "
                                + "changes the swirl's turning speed as it runs.</p>",
                 "imageSource": imagePath + "radiusmode.png"
+            },
+            {
+                "title": "Particle Editor",
+                "mainDirectory": exampleAndDemoPath + "examples/Particles/ParticleEditor/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "particles.html#particle-editor",
+                "description": "<p>A campfire edited while it burns. Its <i>EditableComponent</i> names the properties that the "
+                               + "<i>ItemEditor</i> shows as sliders in groups: emission, forces, size and spin, colours with their alpha. "
+                               + "<i>Save</i> writes the values with <i>saveItem</i> as a definition file that <i>fileName</i> reads, "
+                               + "<i>Reload</i> brings them back with <i>loadItem</i>, and <i>Export</i> writes the effect with "
+                               + "<i>saveAsPList</i> for other particle tools.</p>",
+                "imageSource": imagePath + "particleeditor.png"
             }
         ]
     })

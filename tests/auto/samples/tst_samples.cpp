@@ -1,8 +1,11 @@
 #include "messagelog.h"
+#include "nimbofileutils.h"
 #include "particleitem.h"
 #include "testengine.h"
 #include "windowitems.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -23,6 +26,7 @@ private slots:
     void particleGallery();
     void movingEmitter();
     void radiusMode();
+    void particleEditor();
 
 private:
     QQuickWindow *start(const QString &name);
@@ -262,5 +266,57 @@ void tst_Samples::radiusMode()
     };
     QTRY_VERIFY(litOnRing() > 12);
     QVERIFY(picture().pixelColor(inWindow({150, 260})).blue() < 40);
+    QCOMPARE(sampleWarnings(log), QStringList());
+}
+
+void tst_Samples::particleEditor()
+{
+    MessageLog log;
+    QQuickWindow *window = start("Particles/ParticleEditor");
+    QVERIFY(window);
+    auto *fire = findNamed<ParticleItem>(window, "fire");
+    QQuickItem *editor = findItem(window->contentItem(), QStringLiteral("itemEditor"));
+    QVERIFY(fire && editor);
+    const auto control = [&](const char *name) {
+        QVariant found;
+        QMetaObject::invokeMethod(editor, "_control", Q_RETURN_ARG(QVariant, found), Q_ARG(QVariant, "fire"),
+                                  Q_ARG(QVariant, "FireParticle"), Q_ARG(QVariant, name));
+        return found.value<QQuickItem *>();
+    };
+    QTRY_VERIFY(control("maxParticles"));
+    QCOMPARE(fire->maxParticles(), 160.0);
+    // The particle count's slider runs from 0 to 600 in steps of 10.
+    QQuickItem *groove = findItem(control("maxParticles"), QStringLiteral("groove"));
+    QVERIFY(groove);
+    QTRY_VERIFY(groove->width() > 0);
+    const auto pick = [&](qreal fraction) {
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                          groove->mapToScene({groove->width() * fraction, groove->height() / 2}).toPoint());
+    };
+    const auto click = [&](const char *button) {
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                          centreInWindow(findItem(window->contentItem(), QString::fromLatin1(button))));
+    };
+    pick(0.75);
+    const qreal saved = fire->maxParticles();
+    QVERIFY2(qAbs(saved - 450) <= 10, qPrintable(QString::number(saved)));
+
+    click("saveButton");
+    QFile definition(NimboFileUtils::getDataStorageUrl("particleeditor/fire.json").toLocalFile());
+    QVERIFY2(definition.open(QIODevice::ReadOnly), qPrintable(definition.fileName()));
+    const QJsonObject values = QJsonDocument::fromJson(definition.readAll()).object().value("FireParticle").toObject();
+    QCOMPARE(values.value("maxParticles").toDouble(), saved);
+    QCOMPARE(values.value("startColor").toString(), QStringLiteral("#ffffb020"));
+
+    pick(0.25);
+    QVERIFY(fire->maxParticles() < saved);
+    click("reloadButton");
+    QCOMPARE(fire->maxParticles(), saved);
+
+    click("exportButton");
+    QFile exported(NimboFileUtils::getDataStorageUrl("particleeditor/fire.plist").toLocalFile());
+    QVERIFY2(exported.open(QIODevice::ReadOnly), qPrintable(exported.fileName()));
+    QVERIFY(exported.readAll().contains("<key>maxParticles</key>\n<real>" + QByteArray::number(saved) + "</real>"));
+
     QCOMPARE(sampleWarnings(log), QStringList());
 }

@@ -44,6 +44,7 @@ private slots:
     void sqlModelFillsAndKeepsExpenses();
     void settingsAndStorageSurviveRestart();
     void tabsReopenOnLastTab();
+    void drawerOpensChoosesAndCloses();
     void filesSaveListAndReadNotes();
     void dialogAnswersReachTheApp();
     void linksAndEmailGoToTheDesktop();
@@ -182,6 +183,38 @@ void tst_AppExamples::tabsReopenOnLastTab()
     m_sample.stop();
     QVERIFY(m_sample.start(sample));
     QCOMPARE(m_sample.item("tabs")->property("currentIndex").toInt(), 2);
+}
+
+void tst_AppExamples::drawerOpensChoosesAndCloses()
+{
+    QVERIFY(m_sample.start(QStringLiteral("appexamples/Navigation/Drawer/Main.qml")));
+    QQuickWindow *window = m_sample.window();
+    QQuickItem *drawer = m_sample.item("drawer");
+    const qreal closed = -drawer->width();
+    QCOMPARE(drawer->x(), closed);
+
+    m_sample.click("menuButton");
+    QTRY_COMPARE(drawer->x(), 0.0);
+    m_sample.click("drawerEntry2");
+    QTRY_COMPARE(drawer->x(), closed);
+    QCOMPARE(window->property("currentPage").toInt(), 2);
+
+    // A drag from the left edge: a short one springs back, a long one opens.
+    const auto dragFromEdge = [&](int distance) {
+        const int y = window->height() / 2;
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, QPoint(4, y));
+        for (int x = 4; x <= 4 + distance; x += 10)
+            QTest::mouseMove(window, QPoint(x, y), 5);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, QPoint(4 + distance, y));
+    };
+    dragFromEdge(40);
+    QTRY_COMPARE(drawer->x(), closed);
+    dragFromEdge(240);
+    QTRY_COMPARE(drawer->x(), 0.0);
+    // A click on the shade beside the panel closes it and keeps the page.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(window->width() - 20, window->height() / 2));
+    QTRY_COMPARE(drawer->x(), closed);
+    QCOMPARE(window->property("currentPage").toInt(), 2);
 }
 
 void tst_AppExamples::filesSaveListAndReadNotes()

@@ -15,8 +15,19 @@ GameWindow {
     // 0 closed, 1 fully open; follows the panel while it is dragged.
     readonly property real openness: 1 + drawer.x / drawer.width
 
-    function openDrawer() { drawer.x = 0 }
-    function closeDrawer() { drawer.x = -drawer.width }
+    // Until the user first moves it, the panel just follows its width as
+    // the window lays out, without sliding.
+    property bool _slides: false
+
+    function openDrawer() {
+        _slides = true
+        drawer.x = 0
+    }
+    function closeDrawer() {
+        _slides = true
+        // Closed stays closed when the window, and with it the panel, resizes.
+        drawer.x = Qt.binding(function() { return -drawer.width })
+    }
     function choose(page) {
         currentPage = page
         closeDrawer()
@@ -67,6 +78,7 @@ GameWindow {
 
     // The edge strip that a drag starts from while the drawer is closed.
     MouseArea {
+        id: edgeDrag
         anchors { left: parent.left; top: toolBar.bottom; bottom: parent.bottom }
         width: 16
         drag { target: drawer; axis: Drag.XAxis; minimumX: -drawer.width; maximumX: 0 }
@@ -91,7 +103,8 @@ GameWindow {
         color: Theme.backgroundColor
 
         Behavior on x {
-            enabled: !panelDrag.drag.active
+            // A dragged panel follows the pointer at once.
+            enabled: gameWindow._slides && !panelDrag.drag.active && !edgeDrag.drag.active
             NumberAnimation { duration: 200; easing.type: Easing.OutCubic }
         }
 

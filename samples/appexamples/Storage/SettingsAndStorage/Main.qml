@@ -55,7 +55,7 @@ GameWindow {
         anchors { fill: parent; margins: 16 }
         spacing: 12
 
-        Label { text: "settings"; color: Theme.tintColor; font.pixelSize: 20 }
+        Label { text: "The window's settings"; color: Theme.tintColor; font.pixelSize: 20 }
         RowLayout {
             Label { text: "Name"; color: Theme.textColor }
             TextField {
@@ -82,7 +82,7 @@ GameWindow {
 
         Rectangle { Layout.fillWidth: true; height: 1; color: Theme.dividerColor }
 
-        Label { text: "Storage"; color: Theme.tintColor; font.pixelSize: 20 }
+        Label { text: "A Storage of its own"; color: Theme.tintColor; font.pixelSize: 20 }
         Label {
             objectName: "startsLabel"
             color: Theme.secondaryTextColor

@@ -170,6 +170,11 @@ void NBApplication::initialize(QQmlEngine *engine, const char *uri)
 
     // 14. Render on the GUI thread, where the game loop and physics run.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // Apps read the files they ship with XMLHttpRequest, as Qt Quick has
+    // always let them; newer Qt warns on every such read unless told so.
+    // Writing files that way (PUT) stays off.
+    if (!qEnvironmentVariableIsSet("QML_XHR_ALLOW_FILE_READ"))
+        qputenv("QML_XHR_ALLOW_FILE_READ", "1");
 }
 
 void NBApplication::initializeContentScaling()

@@ -36,7 +36,8 @@ Item {
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples, movementExamples]
     property var appdemosData: [taskList, notes, habitTracker, chat]
-    property var appExampleData: [themeExamples]
+    property var appExampleData: [themeExamples, navigationExamples, listExamples, appStorageExamples, nativeDialogExamples,
+                                  networkExamples]
 
     // The categories in navigation order: positions count the entries from 0,
     // one category after the other, and "offset" is the position of a
@@ -673,6 +674,17 @@ Item {
                                + "<i>Theme.tintColor</i> and <i>Theme.fontPixelSize</i>. <i>Reset</i> calls <i>Theme.reset()</i>, "
                                + "which is also what the launcher does before it starts an app, so no app inherits another's colours.</p>",
                 "imageSource": imagePath + "theme.png"
+            },
+            {
+                "title": "Light and Dark",
+                "mainDirectory": exampleAndDemoPath + "appexamples/theme/LightAndDark/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "apps/theme.html#light-and-dark",
+                "description": "<p>One switch turns the page dark and back: it writes <i>Theme.backgroundColor</i>, "
+                               + "<i>Theme.textColor</i>, <i>Theme.secondaryTextColor</i> and <i>Theme.dividerColor</i> at once, "
+                               + "and the cards only bind to them. The choice is kept in the window's <i>settings</i>, and closing "
+                               + "the window calls <i>Theme.reset()</i>, so the next app starts light.</p>",
+                "imageSource": imagePath + "lightanddark.png"
             }
         ]
     })
@@ -890,4 +902,185 @@ Item {
         }
         initialized()
     }
+
+    readonly property var navigationExamples: ({
+        "type": "example",
+        "title": "Navigation",
+        "image": imagePath + "stack.png",
+        "mainDirectory": exampleAndDemoPath + "appexamples/Navigation/",
+        "xmainQmlFile": "Main.qml",
+        "docLink": "apps/navigation.html",
+        "content": "<p>Three ways to move between the pages of an app, each in a Nimbo <i>GameWindow</i> with Qt Quick Controls 1: "
+                   + "a stack of pages that you go into and back out of, tabs along the bottom, and a drawer that slides in "
+                   + "from the left edge.</p>",
+        "examples": [
+            {
+                "title": "Stack",
+                "mainDirectory": exampleAndDemoPath + "appexamples/Navigation/Stack/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "apps/navigation.html#stack",
+                "description": "<p>A list of planets in a <i>StackView</i>: a click pushes the planet's page with "
+                               + "<i>stack.push()</i>, and the toolbar's arrow, the page's button or <i>Backspace</i> pops it. "
+                               + "The toolbar shows the title of <i>currentItem</i> and the stack's <i>depth</i>.</p>",
+                "imageSource": imagePath + "stack.png"
+            },
+            {
+                "title": "Tabs",
+                "mainDirectory": exampleAndDemoPath + "appexamples/Navigation/Tabs/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "apps/navigation.html#tabs",
+                "description": "<p>A <i>TabView</i> with its tabs at the bottom edge and a <i>TabViewStyle</i> in the "
+                               + "<i>Theme</i>'s colours. The chosen tab is saved with <i>settings.setValue()</i>, so the app "
+                               + "opens on the tab where you left it.</p>",
+                "imageSource": imagePath + "tabs.png"
+            },
+            {
+                "title": "Drawer",
+                "mainDirectory": exampleAndDemoPath + "appexamples/Navigation/Drawer/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "apps/navigation.html#drawer",
+                "description": "<p>A navigation drawer made of plain Qt Quick items: the menu button or a drag from the left "
+                               + "edge pulls the panel in (a <i>MouseArea</i> with <i>drag.target</i>), the shade darkens with "
+                               + "it, and choosing a page or clicking the shade closes it again with a <i>Behavior</i> on "
+                               + "<i>x</i>.</p>",
+                "imageSource": imagePath + "drawer.png"
+            }
+        ]
+    })
+
+    readonly property var listExamples: ({
+        "type": "example",
+        "title": "Lists and Models",
+        "image": imagePath + "xmlsections.png",
+        "mainDirectory": exampleAndDemoPath + "appexamples/ListsAndModels/",
+        "xmainQmlFile": "Main.qml",
+        "docLink": "apps/lists-and-models.html",
+        "content": "<p>A <i>ListView</i> shows any model through a delegate and groups it into sections. "
+                   + "Here the models come from an XML file the example ships and from an SQLite table.</p>",
+        "examples": [
+            {
+                "title": "XML Model and Sections",
+                "mainDirectory": exampleAndDemoPath + "appexamples/ListsAndModels/XmlSections/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "apps/lists-and-models.html#xml",
+                "description": "<p>An <i>XmlListModel</i> reads <i>books.xml</i> beside the example: the query "
+                               + "<i>/library/book</i> picks the books and one <i>XmlRole</i> per field takes title, author, "
+                               + "year, rating and genre. The list's <i>section.property</i> is the genre; the delegate draws "
+                               + "the stars.</p>",
+                "imageSource": imagePath + "xmlsections.png"
+            },
+            {
+                "title": "SQLite Model",
+                "mainDirectory": exampleAndDemoPath + "appexamples/ListsAndModels/SqlModel/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "apps/lists-and-models.html#sqlite",
+                "description": "<p>Expenses in a table of a <i>LocalStorage</i> database (SQLite). A <i>ListModel</i> is "
+                               + "filled from a <i>SELECT</i> after every change, sorted by category for the sections, with "
+                               + "the total above. Add an expense below or remove one with its cross; all values go into the "
+                               + "statements as bound parameters.</p>",
+                "imageSource": imagePath + "sqlmodel.png"
+            }
+        ]
+    })
+
+    readonly property var appStorageExamples: ({
+        "type": "example",
+        "title": "App Storage",
+        "image": imagePath + "settingsandstorage.png",
+        "mainDirectory": exampleAndDemoPath + "appexamples/Storage/",
+        "xmainQmlFile": "Main.qml",
+        "docLink": "apps/storage.html",
+        "content": "<p>What an app keeps between runs: the window's <i>settings</i>, a <i>Storage</i> of its own for any JSON "
+                   + "value, and plain files in the user's documents folder through the engine's <i>fileUtils</i>.</p>",
+        "examples": [
+            {
+                "title": "Settings and Storage",
+                "mainDirectory": exampleAndDemoPath + "appexamples/Storage/SettingsAndStorage/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "apps/storage.html#settings-and-storage",
+                "description": "<p>The name and the two switches are <i>settings.username</i>, <i>soundEnabled</i> and "
+                               + "<i>musicEnabled</i>, saved the moment they change. The bookmarks and the number of starts are "
+                               + "a JSON array and a number in a <i>Storage</i> with its own <i>databaseName</i>. Close the "
+                               + "window and start it again: everything is still there.</p>",
+                "imageSource": imagePath + "settingsandstorage.png"
+            },
+            {
+                "title": "Files",
+                "mainDirectory": exampleAndDemoPath + "appexamples/Storage/Files/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "apps/storage.html#files",
+                "description": "<p>Text notes as files in a folder of the documents folder: <i>fileUtils.writeFile()</i> saves, "
+                               + "<i>listFiles()</i> lists, <i>readFile()</i> reads one back and <i>removeDir()</i> deletes the "
+                               + "folder. A note's name may hold letters, digits, blanks, \"-\" and \"_\" only, so no name "
+                               + "reaches outside the folder.</p>",
+                "imageSource": imagePath + "files.png"
+            }
+        ]
+    })
+
+    readonly property var nativeDialogExamples: ({
+        "type": "example",
+        "title": "Native Dialogs and Links",
+        "image": imagePath + "messageandinput.png",
+        "mainDirectory": exampleAndDemoPath + "appexamples/NativeDialogs/",
+        "xmainQmlFile": "Main.qml",
+        "docLink": "apps/native-utils.html",
+        "content": "<p>The engine's <i>nativeUtils</i> shows the platform's own message boxes and text input and hands web "
+                   + "addresses and e-mails to the desktop's browser and mail program. Dialog answers come back as signals.</p>",
+        "examples": [
+            {
+                "title": "Message Box and Text Input",
+                "mainDirectory": exampleAndDemoPath + "appexamples/NativeDialogs/MessageAndInput/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "apps/native-utils.html#dialogs",
+                "description": "<p><i>nativeUtils.displayMessageBox()</i> with OK alone and with OK and Cancel, and "
+                               + "<i>displayTextInput()</i> for a name. A <i>Connections</i> on <i>nativeUtils</i> takes "
+                               + "<i>messageBoxFinished</i> and <i>textInputFinished</i> and writes each answer to the log.</p>",
+                "imageSource": imagePath + "messageandinput.png"
+            },
+            {
+                "title": "Links and E-Mail",
+                "mainDirectory": exampleAndDemoPath + "appexamples/NativeDialogs/LinksAndEmail/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "apps/native-utils.html#links",
+                "description": "<p><i>nativeUtils.openUrl()</i> opens a web address in the default browser; only http and "
+                               + "https addresses are passed on. <i>nativeUtils.sendEmail()</i> opens a new message to one "
+                               + "address with the subject and text filled in.</p>",
+                "imageSource": imagePath + "linksandemail.png"
+            }
+        ]
+    })
+
+    readonly property var networkExamples: ({
+        "type": "example",
+        "title": "Network",
+        "image": imagePath + "websocketecho.png",
+        "mainDirectory": exampleAndDemoPath + "appexamples/Network/",
+        "xmainQmlFile": "Main.qml",
+        "docLink": "apps/network.html",
+        "content": "<p>Talking over the network from QML with nothing to set up first: a WebSocket to a server that the example "
+                   + "starts on this computer, and an <i>XMLHttpRequest</i> for a file that the example ships.</p>",
+        "examples": [
+            {
+                "title": "WebSocket Echo",
+                "mainDirectory": exampleAndDemoPath + "appexamples/Network/WebSocketEcho/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "apps/network.html#websocket",
+                "description": "<p>A <i>WebSocketServer</i> of Qt WebSockets listens on 127.0.0.1 at a port the system picks; "
+                               + "a <i>WebSocket</i> client connects to its <i>url</i>. The server answers every message "
+                               + "turned around, and the log shows both sides.</p>",
+                "imageSource": imagePath + "websocketecho.png"
+            },
+            {
+                "title": "Request a Local File",
+                "mainDirectory": exampleAndDemoPath + "appexamples/Network/LocalRequest/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "apps/network.html#xmlhttprequest",
+                "description": "<p>An <i>XMLHttpRequest</i> GET for <i>forecast.json</i> beside the example, exactly as a "
+                               + "web service would be asked. The answer is parsed with <i>JSON.parse</i> and fills a "
+                               + "<i>ListModel</i>; what is not a forecast is reported, not shown.</p>",
+                "imageSource": imagePath + "localrequest.png"
+            }
+        ]
+    })
 }

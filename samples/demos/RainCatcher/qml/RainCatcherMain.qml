@@ -128,7 +128,10 @@ GameWindow {
             running: scene.playing
 
             // Kinematic bodies go wherever they are sent: hold the bucket inside.
-            onStepped: bucket.x = Math.max(0, Math.min(scene.width - bucket.width, bucket.x))
+            onStepped: {
+                bucket.x = Math.max(0, Math.min(scene.width - bucket.width, bucket.x))
+                dropSpawner.advance(timeStep)
+            }
 
             Item {
                 id: dropLayer
@@ -235,12 +238,24 @@ GameWindow {
                   + "Left and Right move the bucket\nSpace starts a round"
         }
 
-        Timer {
+        // Spawns a drop whenever the rain's interval has passed on the world's
+        // clock, so a paused game rains no more.
+        QtObject {
+            id: dropSpawner
             objectName: "dropSpawner"
-            interval: Math.max(250, 1000 - scene.score * 15)
-            repeat: true
-            running: scene.playing
-            onTriggered: scene.spawnDrop()
+            property bool running: scene.playing
+            readonly property real interval: Math.max(0.25, 1 - scene.score * 0.015) // seconds
+            property real waited: 0
+
+            function advance(seconds) {
+                if (!running)
+                    return
+                waited += seconds
+                if (waited < interval)
+                    return
+                waited = 0
+                scene.spawnDrop()
+            }
         }
     }
 }

@@ -16,6 +16,11 @@ Item {
         header.show()
     }
 
+    // Return on the demo's menu entry, once the page is in.
+    function launch() {
+        header.launch()
+    }
+
     // No title: a launch from here takes it from the content view's entry.
     PageHeader {
         id: header

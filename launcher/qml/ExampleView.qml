@@ -21,6 +21,22 @@ Item {
         itemTimer.restart()
     }
 
+    // Return on the group's menu entry, once the page is in: the group has
+    // no sample of its own, so `example` starts, or else its first runnable one.
+    function launch(example) {
+        var chosen = exampleRepeater.itemAt(example)
+        if (chosen && chosen.launchable) {
+            chosen.launch()
+            return
+        }
+        for (var i = 0; i < exampleRepeater.count; ++i) {
+            if (exampleRepeater.itemAt(i).launchable) {
+                exampleRepeater.itemAt(i).launch()
+                return
+            }
+        }
+    }
+
     PageHeader {
         id: header
         launcher: root.launcher

@@ -8,9 +8,14 @@ Rectangle {
     property var launcher
     property var analytics
     property var entry
+    readonly property bool launchable: (entry.mainQmlFile || "") !== ""
 
     function show() {
         opacity = 1
+    }
+
+    function launch() {
+        buttonGrid.launchApp()
     }
 
     color: Palette.exampleBackground
@@ -72,15 +77,14 @@ Rectangle {
             fillMode: Image.PreserveAspectFit
             smooth: true
 
-            // The longer side of the picture is always dp(300).
-            onStatusChanged: {
-                if (status !== Image.Ready)
-                    return
-                if (sourceSize.width > sourceSize.height)
-                    width = root.launcher.dp(300)
-                else
-                    height = root.launcher.dp(300)
-            }
+            // The longer side is dp(300), or a third of a narrow row so the
+            // text beside it keeps its room; nothing until it has loaded.
+            readonly property real longerSide: Math.min(root.launcher.dp(300), row.width / 3)
+            readonly property bool landscape: sourceSize.width > sourceSize.height
+            width: status !== Image.Ready ? 0
+                   : landscape ? longerSide : longerSide * sourceSize.width / sourceSize.height
+            height: status !== Image.Ready ? 0
+                    : landscape ? longerSide * sourceSize.height / sourceSize.width : longerSide
 
             MouseArea {
                 anchors.fill: parent

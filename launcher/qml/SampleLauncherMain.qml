@@ -1,6 +1,8 @@
 import QtQuick 2.5
 import QtQuick.Layouts 1.1
+import QtQuick.Window 2.2
 import Nimbo 2.0
+import NimboLauncher 1.0
 // The modules that only the samples use are named in DeployedModules.qml.
 
 // The launcher window: the category menu on the left, the pages on the right,
@@ -78,6 +80,14 @@ GameWindow {
         menuView.updateView()
     }
 
+    // Return on the menu entry of the page shown: start its sample, or the
+    // example `example` of a group's page (-1 for its first).
+    function launchShownEntry(example) {
+        if (contentView.running || !contentView.activeLayer.page)
+            return
+        contentView.activeLayer.page.launch(example)
+    }
+
     function showSignupPopup() {
         if (!system.publishBuild || launcherData.runFromNimboSDK)
             return
@@ -96,6 +106,7 @@ GameWindow {
     // A page chosen before this (a link opened at once) stays.
     function _showMenuAndHome() {
         menuView.show()
+        menuView.focusHome()
         if (contentView.activeModel === undefined)
             contentView.showContent(homeModel[0], true)
     }
@@ -110,8 +121,10 @@ GameWindow {
     color: Palette.background
     title: "Nimbo Sample Launcher"
     maximized: system.publishBuild
-    width: 1440
-    height: 960
+    // Without a window manager nothing maximizes the window: its first size
+    // must fit the screen on its own.
+    width: Math.min(1440, Screen.desktopAvailableWidth)
+    height: Math.min(960, Screen.desktopAvailableHeight)
     resolutionChangingWithKeysEnabled: !system.publishBuild
     // Escape is the launcher's: it closes the sample first, then the launcher.
     shutdownAppWithEscapeKeyEnabled: false
@@ -122,6 +135,9 @@ GameWindow {
 
     onKeyPressedGlobally: {
         if (event.key !== Qt.Key_Escape)
+            return
+        // In the launcher's own window a search is cleared before anything else.
+        if (gameWindow.active && menuView.clearSearch())
             return
         if (loader.source.toString() !== "") {
             console.debug("Escape key pressed and demo loaded, close the demo now")
@@ -180,7 +196,20 @@ GameWindow {
     LauncherData {
         id: launcherData
         objectName: "launcherData"
-        onInitialized: gameWindow.initializeAnalytics()
+        onInitialized: {
+            gameWindow.initializeAnalytics()
+            catalogueSearch.index(launcherData)
+        }
+    }
+
+    CatalogueSearch {
+        id: catalogueSearch
+        objectName: "catalogueSearch"
+    }
+
+    Shortcut {
+        sequence: StandardKey.Find
+        onActivated: menuView.focusSearch()
     }
 
     Scene {
@@ -206,9 +235,11 @@ GameWindow {
                 Layout.fillHeight: true
                 launcher: gameWindow
                 catalogue: launcherData
+                search: catalogueSearch
                 navigationLocked: contentView.running
                 onItemClicked: gameWindow.changeCurrentIndex(index)
                 onHomeClicked: gameWindow.changeCurrentIndex(-1)
+                onLaunchRequested: gameWindow.launchShownEntry(example)
             }
 
             ContentView {

@@ -73,9 +73,9 @@ QStringList featuresOfText(const QString &qml, QStringList *importedFolders)
         QStringLiteral("^\\s*import\\s+([A-Za-z_][\\w.]*)"), QRegularExpression::MultilineOption);
     static const QRegularExpression folderImport(
         QStringLiteral("^\\s*import\\s+\"([^\"\\n]+)\""), QRegularExpression::MultilineOption);
-    // "World {", "Box2D.RevoluteJoint {", "on x: NumberAnimation {"; never "if (a) {".
+    // "World {", "Box2D.RevoluteJoint {", "Behavior on x {"; never "if (a) {".
     static const QRegularExpression declaration(
-        QStringLiteral("(?<![\\w.])(?:[A-Za-z_]\\w*\\.)*([A-Z]\\w*)\\s*\\{"));
+        QStringLiteral("(?<![\\w.])(?:[A-Za-z_]\\w*\\.)*([A-Z]\\w*)(?:\\s+on\\s+[\\w.]+)?\\s*\\{"));
 
     QSet<QString> found;
     auto imports = moduleImport.globalMatch(qml);

@@ -97,9 +97,18 @@ QStringList featuresOfText(const QString &qml, QStringList *importedFolders)
 
 QStringList featuresOf(const QString &folder, const QString &samplesRoot)
 {
-    const QString root = QFileInfo(samplesRoot).canonicalFilePath();
-    const QString start = QFileInfo(folder).canonicalFilePath();
-    if (root.isEmpty() || start.isEmpty() || !isInside(start, root))
+    if (samplesRoot.isEmpty() || folder.isEmpty())
+        return {};
+    const QString root = QDir::cleanPath(QDir(samplesRoot).absolutePath());
+    const QString sample = QDir::cleanPath(QDir(folder).absolutePath());
+    if (sample == root || !isInside(sample, root))
+        return {};
+    // The sample and what it imports stay inside its category folder
+    // (demos/, examples/, ...), which may be a link, as in a build tree.
+    const QString category = root + QLatin1Char('/') + sample.mid(root.size() + 1).section(QLatin1Char('/'), 0, 0);
+    const QString bound = QFileInfo(category).canonicalFilePath();
+    const QString start = QFileInfo(sample).canonicalFilePath();
+    if (bound.isEmpty() || start.isEmpty() || !isInside(start, bound))
         return {};
 
     QSet<QString> found;
@@ -125,7 +134,7 @@ QStringList featuresOf(const QString &folder, const QString &samplesRoot)
                 found.insert(feature);
             for (const QString &imported : qAsConst(importedFolders)) {
                 const QString target = QFileInfo(QDir(files.fileInfo().absolutePath()), imported).canonicalFilePath();
-                if (target.isEmpty() || visited.contains(target) || !isInside(target, root)
+                if (target.isEmpty() || visited.contains(target) || !isInside(target, bound)
                         || !QFileInfo(target).isDir())
                     continue;
                 visited.insert(target);

@@ -12,7 +12,8 @@
 // Safe to run off the GUI thread: it touches no QObject. Sample folders are
 // outside input, so it reads only regular files ending in .qml, never through
 // a symbolic link, at most maxFiles of them of at most maxFileBytes each, and
-// follows relative imports only into folders inside `samplesRoot`.
+// follows relative imports only into folders inside the sample's category
+// folder under `samplesRoot` (demos/, examples/, ...; it may be a link).
 namespace SampleFeatureReader {
 
 constexpr int maxFiles = 200;

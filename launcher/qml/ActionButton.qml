@@ -22,7 +22,8 @@ Rectangle {
     color: mouseArea.containsMouse ? Palette.accent : Palette.panel
     y: -height
     opacity: 0
-    activeFocusOnTab: visible
+    // Not before the page has revealed it.
+    activeFocusOnTab: visible && opacity > 0
 
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()

@@ -69,9 +69,14 @@ void tst_SampleFeatureReader::followsRelativeImportsInsideTheSamples()
                   "import \"../common\"\nBody { WeldJoint { } }")); // imports itself: read once
     QVERIFY(write("outside/Secret.qml", "Item { Secret { } }"));
 
-    const QStringList features = SampleFeatureReader::featuresOf(m_dir.filePath("samples/examples/Group/One"),
-                                                                 m_dir.filePath("samples"));
-    QCOMPARE(features, (QStringList{"Body", "Crate", "Gear", "Item", "QtQuick", "WeldJoint"}));
+    const QStringList expected{"Body", "Crate", "Gear", "Item", "QtQuick", "WeldJoint"};
+    QCOMPARE(SampleFeatureReader::featuresOf(m_dir.filePath("samples/examples/Group/One"), m_dir.filePath("samples")),
+             expected);
+    // A build tree links its category folders to the sources.
+    QVERIFY(QDir().mkpath(m_dir.filePath("build")));
+    QVERIFY(QFile::link(m_dir.filePath("samples/examples"), m_dir.filePath("build/examples")));
+    QCOMPARE(SampleFeatureReader::featuresOf(m_dir.filePath("build/examples/Group/One"), m_dir.filePath("build")),
+             expected);
 }
 
 void tst_SampleFeatureReader::refusesOddFiles()
@@ -102,6 +107,10 @@ void tst_SampleFeatureReader::refusesFoldersOutsideTheSamples()
     QCOMPARE(SampleFeatureReader::featuresOf(samples + "/../Outside", samples), QStringList());
     QCOMPARE(SampleFeatureReader::featuresOf(m_dir.filePath("root/missing"), samples), QStringList());
     QCOMPARE(SampleFeatureReader::featuresOf(m_dir.filePath("root/samples/Inside"), QString()), QStringList());
+    QCOMPARE(SampleFeatureReader::featuresOf(samples, samples), QStringList());
+    // A sample folder that is a link out of its category.
+    QVERIFY(QFile::link(m_dir.filePath("root/Outside"), samples + "/Inside/Linked"));
+    QCOMPARE(SampleFeatureReader::featuresOf(samples + "/Inside/Linked", samples), QStringList());
     QCOMPARE(SampleFeatureReader::featuresOf(samples + "/Inside", samples), QStringList{"Item"});
 }
 

@@ -10,6 +10,8 @@ Item {
     property var catalogue
     property var analytics
     property var model
+    // Page Up and Page Down scroll it.
+    readonly property alias scrollView: scrollView
 
     // Called by the layer once the page has finished moving in.
     function pageShown() {
@@ -32,6 +34,7 @@ Item {
     }
 
     ScrollView {
+        id: scrollView
         anchors.top: header.bottom
         width: root.width
         height: root.height - header.height

@@ -11,6 +11,8 @@ Item {
     property var catalogue
     property var analytics
     property var model
+    // Page Up and Page Down scroll it.
+    readonly property alias scrollView: scrollView
     property int _nextItem: 0
 
     // Called by the layer once the page has finished moving in: the buttons
@@ -61,6 +63,7 @@ Item {
     }
 
     ScrollView {
+        id: scrollView
         anchors.top: header.bottom
         anchors.topMargin: root.launcher.dp(10)
         x: root.launcher.dp(30)

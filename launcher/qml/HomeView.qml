@@ -13,6 +13,8 @@ Item {
     property var catalogue
     property var analytics
     property var model
+    // Page Up and Page Down scroll it.
+    readonly property alias scrollView: scrollView
 
     // Tiles keep at least this width; a narrow page shows fewer columns.
     readonly property real minimumTileWidth: launcher.dp(340)

@@ -134,6 +134,10 @@ GameWindow {
                                                    contentView.activeModel === undefined)
 
     onKeyPressedGlobally: {
+        if (gameWindow.active && (event.key === Qt.Key_PageDown || event.key === Qt.Key_PageUp)) {
+            contentView.scrollPage(event.key === Qt.Key_PageDown ? 1 : -1)
+            return
+        }
         if (event.key !== Qt.Key_Escape)
             return
         // In the launcher's own window a search is cleared before anything else.

@@ -84,6 +84,7 @@ private slots:
     void searchKeys();
     void keyboardPathToSampleAndBack();
     void tabReachesEveryButton();
+    void pageKeysScroll();
     void iconButtonsNameTheirAction();
     void complexityOnTileAndPage();
     void pagesReflow_data();
@@ -1186,6 +1187,28 @@ void tst_SampleLauncher::tabReachesEveryButton()
     // The menu and the search field are on the way too.
     QVERIFY(reached.contains(item(QStringLiteral("searchInput"))));
     QVERIFY(reached.contains(item(QStringLiteral("homeButton"))));
+}
+
+void tst_SampleLauncher::pageKeysScroll()
+{
+    call(m_window, "openLink", {QStringLiteral("game://joints")});
+    QVERIFY(waitForContent());
+    QObject *flickable = page()->property("scrollView").value<QObject *>()->property("flickableItem").value<QObject *>();
+    const qreal viewHeight = flickable->property("height").toReal();
+    const qreal bottom = flickable->property("contentHeight").toReal() - viewHeight;
+    QVERIFY(bottom > viewHeight / 2);
+    QVERIFY(activate(m_window));
+    QTest::keyClick(m_window, Qt::Key_PageDown);
+    QCOMPARE(flickable->property("contentY").toReal(), qMin(viewHeight * 0.9, bottom));
+    // Never past the end.
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(m_window, Qt::Key_PageDown);
+    QCOMPARE(flickable->property("contentY").toReal(), bottom);
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(m_window, Qt::Key_PageUp);
+    QCOMPARE(flickable->property("contentY").toReal(), 0.0);
+    // The menu keeps the focus all along.
+    QCOMPARE(focusedName(), QStringLiteral("homeButton"));
 }
 
 void tst_SampleLauncher::iconButtonsNameTheirAction()

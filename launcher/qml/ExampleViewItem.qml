@@ -43,7 +43,15 @@ Rectangle {
                 font.family: root.launcher.fontFamily
             }
 
-            Row {
+            // The description goes below the buttons where beside them it
+            // would be too narrow to read.
+            Grid {
+                readonly property real besideWidth: textColumn.width - buttonGrid.width - root.launcher.dp(20)
+                                                    - root.launcher.dp(30)
+                readonly property bool stacked: besideWidth < root.launcher.dp(200)
+
+                columns: stacked ? 1 : 3
+
                 ButtonGrid {
                     id: buttonGrid
                     launcher: root.launcher
@@ -57,12 +65,12 @@ Rectangle {
 
                 Item {
                     width: root.launcher.dp(20)
-                    height: 1
+                    height: parent.stacked ? root.launcher.dp(10) : 1
                 }
 
                 TextWithLinks {
                     launcher: root.launcher
-                    width: textColumn.width - buttonGrid.width - root.launcher.dp(20) - root.launcher.dp(30)
+                    width: parent.stacked ? textColumn.width - root.launcher.dp(10) : parent.besideWidth
                     textFormat: Text.RichText
                     content: root.entry.description || ""
                 }

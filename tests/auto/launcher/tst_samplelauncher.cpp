@@ -1271,8 +1271,13 @@ void tst_SampleLauncher::complexityOnTileAndPage()
 void tst_SampleLauncher::pagesReflow_data()
 {
     QTest::addColumn<QSize>("size");
-    QTest::newRow("800x600") << QSize(800, 600);
-    QTest::newRow("1440x960") << QSize(1440, 960);
+    // The density of a high-resolution screen shrinks the page to a third of
+    // the window: the header stacks its buttons under the title, compact.
+    QTest::addColumn<qreal>("density");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("800x600") << QSize(800, 600) << 1.0 << 2;
+    QTest::newRow("1440x960") << QSize(1440, 960) << 1.0 << 3;
+    QTest::newRow("800x600, twice as dense") << QSize(800, 600) << 2.0 << 1;
 }
 
 // At any window size nothing on a page leaves it, the heading area's parts
@@ -1280,6 +1285,10 @@ void tst_SampleLauncher::pagesReflow_data()
 void tst_SampleLauncher::pagesReflow()
 {
     QFETCH(QSize, size);
+    QFETCH(qreal, density);
+    QFETCH(int, columns);
+    m_window->setProperty("dpScale", density);
+    m_window->setProperty("spScale", density);
     m_window->resize(size);
     QTRY_COMPARE(m_window->contentItem()->size(), QSizeF(size));
     QVERIFY(waitForContent());
@@ -1349,14 +1358,14 @@ void tst_SampleLauncher::pagesReflow()
     for (int i = 0; QQuickItem *tile = item(QStringLiteral("homeTile%1").arg(i)); ++i)
         tiles.append(tile);
     QVERIFY(tiles.size() > 3);
-    QSet<qreal> columns;
+    QSet<qreal> tileLefts;
     for (QQuickItem *tile : qAsConst(tiles)) {
         QVERIFY(tile->width() >= minimumTile);
-        columns.insert(sceneRect(tile).left());
+        tileLefts.insert(sceneRect(tile).left());
         for (QQuickItem *other : qAsConst(tiles)) {
             if (other != tile)
                 QVERIFY(!sceneRect(tile).intersects(sceneRect(other).adjusted(0.5, 0.5, -0.5, -0.5)));
         }
     }
-    QCOMPARE(columns.size(), size.width() <= 800 ? 2 : 3);
+    QCOMPARE(tileLefts.size(), columns);
 }

@@ -14,6 +14,10 @@ Item {
     readonly property alias scrollView: scrollView
 
     // Called by the layer once the page has finished moving in.
+    // A page without examples has none to show.
+    function showExample(example) {
+    }
+
     function pageShown() {
         header.show()
     }

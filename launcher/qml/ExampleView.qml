@@ -21,6 +21,17 @@ Item {
         header.show()
         _nextItem = 0
         itemTimer.restart()
+        showExample(launcher.takeExampleToShow())
+    }
+
+    // Scrolls the example `example` to the top of the view.
+    function showExample(example) {
+        var item = exampleRepeater.itemAt(example)
+        if (!item)
+            return
+        var flickable = scrollView.flickableItem
+        var top = item.mapToItem(flickable.contentItem, 0, 0).y
+        flickable.contentY = Math.max(0, Math.min(top, flickable.contentHeight - flickable.height))
     }
 
     // Return on the group's menu entry, once the page is in: the group has

@@ -21,6 +21,10 @@ Item {
     readonly property int tileColumns: Math.max(1, Math.min(3, Math.floor((scrollView.width - launcher.dp(70))
                                                                         / minimumTileWidth)))
 
+    // A page without examples has none to show.
+    function showExample(example) {
+    }
+
     function pageShown() {
     }
 

@@ -28,6 +28,9 @@ Rectangle {
     // Return on the entry whose page is shown: start its sample (for a
     // search result, `example` is the index of the example in its group).
     signal launchRequested(int example)
+    // A search result was chosen: the page at `position`, and on it the
+    // example `example` of the group (-1 for none).
+    signal resultChosen(int position, int example)
 
     function show() {
         _shown = true
@@ -69,16 +72,17 @@ Rectangle {
         return true
     }
 
+    // Return on a result: its page, or on its page already, its sample.
     function openResult(result) {
         if (result.position === currentIndex)
             launchRequested(result.example)
         else
-            itemClicked(catalogue.entryAt(result.position), result.position)
+            resultChosen(result.position, result.example)
     }
 
     function openFirstResult() {
         if (results.length > 0)
-            itemClicked(catalogue.entryAt(results[0].position), results[0].position)
+            resultChosen(results[0].position, results[0].example)
     }
 
     // The rows the arrow keys move through, top to bottom.
@@ -242,7 +246,7 @@ Rectangle {
                         fontPixelSize: root.launcher.sp(20)
                         idleColor: Palette.entry
                         selected: modelData.position === root.currentIndex
-                        onClicked: root.itemClicked(root.catalogue.entryAt(modelData.position), modelData.position)
+                        onClicked: root.resultChosen(modelData.position, modelData.example)
                         onActivated: root.openResult(modelData)
                     }
                 }

@@ -19,6 +19,8 @@ GameWindow {
     property int currentIndex: -1
     property bool signupDialogShown: false
     property bool _contentHasStopped: false
+    // The example a group's page scrolls to once it is in (a search result's).
+    property int _exampleToShow: -1
 
     function openLink(link) {
         if (link.indexOf("game://") !== -1) {
@@ -86,6 +88,25 @@ GameWindow {
         if (contentView.running || !contentView.activeLayer.page)
             return
         contentView.activeLayer.page.launch(example)
+    }
+
+    // A search result: its page, scrolled to its example when it has one.
+    function openSearchResult(position, example) {
+        if (contentView.running)
+            return
+        if (position === currentIndex) {
+            contentView.activeLayer.page.showExample(example)
+            return
+        }
+        _exampleToShow = example
+        changeCurrentIndex(position)
+    }
+
+    // Asked by a group's page once it is in.
+    function takeExampleToShow() {
+        var example = _exampleToShow
+        _exampleToShow = -1
+        return example
     }
 
     function showSignupPopup() {
@@ -244,6 +265,7 @@ GameWindow {
                 onItemClicked: gameWindow.changeCurrentIndex(index)
                 onHomeClicked: gameWindow.changeCurrentIndex(-1)
                 onLaunchRequested: gameWindow.launchShownEntry(example)
+                onResultChosen: gameWindow.openSearchResult(position, example)
             }
 
             ContentView {

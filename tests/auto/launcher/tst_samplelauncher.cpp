@@ -82,6 +82,7 @@ private slots:
     void searchFilters_data();
     void searchFilters();
     void searchKeys();
+    void searchResultShowsItsExample();
     void keyboardPathToSampleAndBack();
     void tabReachesEveryButton();
     void pageKeysScroll();
@@ -1092,6 +1093,23 @@ void tst_SampleLauncher::searchKeys()
     // Then it means what it always meant.
     QTest::keyClick(m_window, Qt::Key_Escape);
     QCOMPARE(quit.count(), 1);
+}
+
+// An example found by the search is in view when its group's page opens.
+void tst_SampleLauncher::searchResultShowsItsExample()
+{
+    typeSearch(QStringLiteral("pulley"));
+    QTRY_COMPARE(searchResults().value(0), QStringLiteral("Pulley Joint"));
+    click(item(QStringLiteral("searchResult0")));
+    QVERIFY(waitForContent());
+    QQuickItem *title = findItem(page(), [](QQuickItem *candidate) {
+        return candidate->inherits("QQuickText") && candidate->property("text").toString() == QLatin1String("Pulley Joint");
+    });
+    QVERIFY(title);
+    QObject *flickable = page()->property("scrollView").value<QObject *>()->property("flickableItem").value<QObject *>();
+    QVERIFY(flickable->property("contentY").toReal() > 0);
+    const QRectF inWindow = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+    QVERIFY(inWindow.top() >= 0 && inWindow.bottom() <= m_window->height());
 }
 
 // From the start to a running sample and back, with keys only.

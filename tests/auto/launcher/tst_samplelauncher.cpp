@@ -1295,6 +1295,7 @@ void tst_SampleLauncher::pagesReflow_data()
     QTest::addColumn<int>("columns");
     QTest::newRow("800x600") << QSize(800, 600) << 1.0 << 2;
     QTest::newRow("1440x960") << QSize(1440, 960) << 1.0 << 3;
+    QTest::newRow("3840x2160") << QSize(3840, 2160) << 1.0 << 3;
     QTest::newRow("800x600, twice as dense") << QSize(800, 600) << 2.0 << 1;
 }
 

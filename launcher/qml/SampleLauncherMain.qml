@@ -124,8 +124,10 @@ GameWindow {
         gameNetwork.clearAllUserData()
     }
 
-    // A page chosen before this (a link opened at once) stays.
+    // A page chosen before this (a link opened at once) stays. The search
+    // index is made here too, off the first frame's path.
     function _showMenuAndHome() {
+        catalogueSearch.index(launcherData)
         menuView.show()
         menuView.focusHome()
         if (contentView.activeModel === undefined)
@@ -221,10 +223,7 @@ GameWindow {
     LauncherData {
         id: launcherData
         objectName: "launcherData"
-        onInitialized: {
-            gameWindow.initializeAnalytics()
-            catalogueSearch.index(launcherData)
-        }
+        onInitialized: gameWindow.initializeAnalytics()
     }
 
     CatalogueSearch {

@@ -6,13 +6,7 @@
 
 namespace {
 
-QVariantList listOf(const QVariant &value)
-{
-    // QML arrays arrive as script values.
-    if (value.canConvert<QJSValue>())
-        return value.value<QJSValue>().toVariant().toList();
-    return value.toList();
-}
+using CatalogueReader::listOf;
 
 // Every entry and every sub-entry, category by category in navigation order.
 QList<QVariantMap> entriesOf(const QObject *catalogue)
@@ -32,6 +26,14 @@ QList<QVariantMap> entriesOf(const QObject *catalogue)
 } // namespace
 
 namespace CatalogueReader {
+
+QVariantList listOf(const QVariant &value)
+{
+    // QML arrays arrive as script values.
+    if (value.canConvert<QJSValue>())
+        return value.value<QJSValue>().toVariant().toList();
+    return value.toList();
+}
 
 QList<LaunchableSample> launchableSamples(const QObject *catalogue)
 {

@@ -22,6 +22,9 @@ struct LaunchableSample
 // launcher's resources and located on disk as the launcher locates it).
 namespace CatalogueReader {
 
+// A list property of the catalogue, or a list inside an entry, as variants.
+QVariantList listOf(const QVariant &value);
+
 // Every entry that has a Launch button: demos with a main file, and the
 // runnable examples of every example group.
 QList<LaunchableSample> launchableSamples(const QObject *catalogue);

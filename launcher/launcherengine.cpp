@@ -1,5 +1,6 @@
 #include "launcherengine.h"
 
+#include "cataloguesearch.h"
 #include "launchersettings.h"
 #include "samplesupervisor.h"
 
@@ -22,5 +23,6 @@ void prepareLauncherEngine(QQmlEngine *engine)
     engine->setBaseUrl(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QLatin1Char('/')));
     engine->rootContext()->setContextProperty(QStringLiteral("launcherSettings"),
                                               new LauncherSettings(engine));
+    qmlRegisterType<CatalogueSearch>("NimboLauncher", 1, 0, "CatalogueSearch");
     qmlRegisterType<SampleSupervisor>("NimboLauncher", 1, 0, "SampleSupervisor");
 }

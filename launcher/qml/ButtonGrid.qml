@@ -28,6 +28,7 @@ Grid {
     ActionButtonSmall {
         objectName: "launchButton"
         launcher: root.launcher
+        toolTip: "Launch this example"
         icon: "../assets/icon_launch.png"
         visible: root.mainQmlFile !== ""
         onClicked: root.launchApp()
@@ -36,6 +37,7 @@ Grid {
     ActionButtonSmall {
         objectName: "documentationButton"
         launcher: root.launcher
+        toolTip: "Open the documentation"
         icon: "../assets/icon_documentation.png"
         visible: root.docLink !== ""
         onClicked: root.launcher.openLink(root.docLink)
@@ -44,6 +46,7 @@ Grid {
     ActionButtonSmall {
         objectName: "tutorialButton"
         launcher: root.launcher
+        toolTip: "Open the tutorial"
         icon: "../assets/icon_tutorial.png"
         visible: root.tutorialLink !== ""
         onClicked: root.launcher.openLink(root.tutorialLink)
@@ -52,6 +55,7 @@ Grid {
     ActionButtonSmall {
         objectName: "sourceButton"
         launcher: root.launcher
+        toolTip: "Open the source folder"
         icon: "../assets/icon_source.png"
         visible: root.mainDirectory !== ""
         onClicked: root.openSources()
@@ -60,6 +64,7 @@ Grid {
     ActionButtonSmall {
         objectName: "storeButton"
         launcher: root.launcher
+        toolTip: "Open the store page"
         icon: "../assets/icon_store.png"
         visible: root.downloadLink !== ""
         onClicked: root.launcher.openLink(root.downloadLink)

@@ -17,6 +17,18 @@ Row {
     property string tutorialLink
     property string downloadLink
     property string projectFile
+    // Icons only, for pages too narrow for the labels.
+    property bool compact: false
+    // The row's width with every present button labelled.
+    readonly property real labelledWidth: {
+        var total = 0
+        for (var i = 0; i < children.length; ++i) {
+            if (children[i].visible)
+                total += children[i].labelledWidth
+        }
+        return total
+    }
+    readonly property bool _opensProject: projectFile !== "" && runFromNimboSDK
     property var _revealOrder: []
     property int _nextButton: 0
 
@@ -29,7 +41,7 @@ Row {
     // Inside the kit the project opens in the development environment;
     // elsewhere the folder is all there is to show.
     function openSources() {
-        var target = projectFile !== "" && runFromNimboSDK ? mainDirectory + projectFile : mainDirectory
+        var target = _opensProject ? mainDirectory + projectFile : mainDirectory
         Qt.openUrlExternally(Qt.resolvedUrl(target))
         root.analytics.sendAppEvent("Opened SampleLauncher Directory", { "title": title })
     }
@@ -67,6 +79,8 @@ Row {
     ActionButton {
         objectName: "launchButton"
         launcher: root.launcher
+        toolTip: "Launch the sample"
+        compact: root.compact
         text: "Launch"
         icon: "../assets/icon_launch.png"
         visible: root.mainQmlFile !== ""
@@ -76,6 +90,8 @@ Row {
     ActionButton {
         objectName: "documentationButton"
         launcher: root.launcher
+        toolTip: "Open the documentation"
+        compact: root.compact
         text: "Documentation"
         icon: "../assets/icon_documentation.png"
         visible: root.docLink !== ""
@@ -85,6 +101,8 @@ Row {
     ActionButton {
         objectName: "tutorialButton"
         launcher: root.launcher
+        toolTip: "Open the tutorial"
+        compact: root.compact
         text: "Tutorial"
         icon: "../assets/icon_tutorial.png"
         visible: root.tutorialLink !== ""
@@ -94,6 +112,8 @@ Row {
     ActionButton {
         objectName: "sourceButton"
         launcher: root.launcher
+        toolTip: root._opensProject ? "Open the project" : "Open the source folder"
+        compact: root.compact
         text: "Source Code"
         icon: "../assets/icon_source.png"
         visible: root.mainDirectory !== ""
@@ -103,6 +123,8 @@ Row {
     ActionButton {
         objectName: "storeButton"
         launcher: root.launcher
+        toolTip: "Open the store page"
+        compact: root.compact
         text: "App Store"
         icon: "../assets/icon_store.png"
         visible: root.downloadLink !== ""

@@ -30,6 +30,16 @@ Item {
         activeModel = model
     }
 
+    // Page Up (-1) and Page Down (1): the page shown moves by most of its height.
+    function scrollPage(direction) {
+        var page = activeLayer.page
+        if (!page || !page.scrollView)
+            return
+        var flickable = page.scrollView.flickableItem
+        var top = flickable.contentY + direction * flickable.height * 0.9
+        flickable.contentY = Math.max(0, Math.min(top, flickable.contentHeight - flickable.height))
+    }
+
     // A parked layer waits just past the right edge, whatever the size.
     // Before the first page both layers are parked. The layers are as wide as
     // the container; its width is read because theirs may not have followed yet.

@@ -10,10 +10,21 @@ Item {
     property var catalogue
     property var analytics
     property var model
+    // Page Up and Page Down scroll it.
+    readonly property alias scrollView: scrollView
 
     // Called by the layer once the page has finished moving in.
+    // A page without examples has none to show.
+    function showExample(example) {
+    }
+
     function pageShown() {
         header.show()
+    }
+
+    // Return on the demo's menu entry, once the page is in.
+    function launch() {
+        header.launch()
     }
 
     // No title: a launch from here takes it from the content view's entry.
@@ -27,6 +38,7 @@ Item {
     }
 
     ScrollView {
+        id: scrollView
         anchors.top: header.bottom
         width: root.width
         height: root.height - header.height

@@ -11,6 +11,8 @@ Item {
     property var catalogue
     property var analytics
     property var model
+    // Page Up and Page Down scroll it.
+    readonly property alias scrollView: scrollView
     property int _nextItem: 0
 
     // Called by the layer once the page has finished moving in: the buttons
@@ -19,6 +21,33 @@ Item {
         header.show()
         _nextItem = 0
         itemTimer.restart()
+        showExample(launcher.takeExampleToShow())
+    }
+
+    // Scrolls the example `example` to the top of the view.
+    function showExample(example) {
+        var item = exampleRepeater.itemAt(example)
+        if (!item)
+            return
+        var flickable = scrollView.flickableItem
+        var top = item.mapToItem(flickable.contentItem, 0, 0).y
+        flickable.contentY = Math.max(0, Math.min(top, flickable.contentHeight - flickable.height))
+    }
+
+    // Return on the group's menu entry, once the page is in: the group has
+    // no sample of its own, so `example` starts, or else its first runnable one.
+    function launch(example) {
+        var chosen = exampleRepeater.itemAt(example)
+        if (chosen && chosen.launchable) {
+            chosen.launch()
+            return
+        }
+        for (var i = 0; i < exampleRepeater.count; ++i) {
+            if (exampleRepeater.itemAt(i).launchable) {
+                exampleRepeater.itemAt(i).launch()
+                return
+            }
+        }
     }
 
     PageHeader {
@@ -45,6 +74,7 @@ Item {
     }
 
     ScrollView {
+        id: scrollView
         anchors.top: header.bottom
         anchors.topMargin: root.launcher.dp(10)
         x: root.launcher.dp(30)

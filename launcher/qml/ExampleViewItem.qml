@@ -8,9 +8,14 @@ Rectangle {
     property var launcher
     property var analytics
     property var entry
+    readonly property bool launchable: (entry.mainQmlFile || "") !== ""
 
     function show() {
         opacity = 1
+    }
+
+    function launch() {
+        buttonGrid.launchApp()
     }
 
     color: Palette.exampleBackground
@@ -38,7 +43,15 @@ Rectangle {
                 font.family: root.launcher.fontFamily
             }
 
-            Row {
+            // The description goes below the buttons where beside them it
+            // would be too narrow to read.
+            Grid {
+                readonly property real besideWidth: textColumn.width - buttonGrid.width - root.launcher.dp(20)
+                                                    - root.launcher.dp(30)
+                readonly property bool stacked: besideWidth < root.launcher.dp(200)
+
+                columns: stacked ? 1 : 3
+
                 ButtonGrid {
                     id: buttonGrid
                     launcher: root.launcher
@@ -52,12 +65,12 @@ Rectangle {
 
                 Item {
                     width: root.launcher.dp(20)
-                    height: 1
+                    height: parent.stacked ? root.launcher.dp(10) : 1
                 }
 
                 TextWithLinks {
                     launcher: root.launcher
-                    width: textColumn.width - buttonGrid.width - root.launcher.dp(20) - root.launcher.dp(30)
+                    width: parent.stacked ? textColumn.width - root.launcher.dp(10) : parent.besideWidth
                     textFormat: Text.RichText
                     content: root.entry.description || ""
                 }
@@ -72,15 +85,14 @@ Rectangle {
             fillMode: Image.PreserveAspectFit
             smooth: true
 
-            // The longer side of the picture is always dp(300).
-            onStatusChanged: {
-                if (status !== Image.Ready)
-                    return
-                if (sourceSize.width > sourceSize.height)
-                    width = root.launcher.dp(300)
-                else
-                    height = root.launcher.dp(300)
-            }
+            // The longer side is dp(300), or a third of a narrow row so the
+            // text beside it keeps its room; nothing until it has loaded.
+            readonly property real longerSide: Math.min(root.launcher.dp(300), row.width / 3)
+            readonly property bool landscape: sourceSize.width > sourceSize.height
+            width: status !== Image.Ready ? 0
+                   : landscape ? longerSide : longerSide * sourceSize.width / sourceSize.height
+            height: status !== Image.Ready ? 0
+                    : landscape ? longerSide * sourceSize.height / sourceSize.width : longerSide
 
             MouseArea {
                 anchors.fill: parent

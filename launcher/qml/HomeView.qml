@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
+import "private"
 
 // The home page: welcome, the main button, a grid of tiles per category and
 // the tutorials; Share and Feedback in the header.
@@ -12,8 +13,27 @@ Item {
     property var catalogue
     property var analytics
     property var model
+    // Page Up and Page Down scroll it.
+    readonly property alias scrollView: scrollView
+
+    // Tiles keep at least this width; a narrow page shows fewer columns.
+    readonly property real minimumTileWidth: launcher.dp(340)
+    readonly property int tileColumns: Math.max(1, Math.min(3, Math.floor((scrollView.width - launcher.dp(70))
+                                                                        / minimumTileWidth)))
+
+    // A page without examples has none to show.
+    function showExample(example) {
+    }
 
     function pageShown() {
+    }
+
+    // The home page has nothing to launch.
+    function launch() {
+    }
+
+    function openMainLink() {
+        launcher.openLink(model.mainButtonLink + "?utm_medium=app&utm_source=nimbo-samples-app&utm_campaign=home_screen")
     }
 
     function share() {
@@ -35,27 +55,34 @@ Item {
         root.analytics.sendAppEvent("Clicked SampleLauncher Feedback Button")
     }
 
+    // The heading wraps inside its part of the header, and the header grows
+    // with it rather than letting it run into the text below.
     Row {
         id: header
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.leftMargin: -root.launcher.dp(30)
-        height: headerButtons.height
+        height: Math.max(headerButtons.height, heading.implicitHeight + root.launcher.dp(30))
 
         Item {
+            objectName: "pageTitleArea"
             width: root.width - headerButtons.width + root.launcher.dp(30)
             height: parent.height
 
             TextWithLinks {
+                id: heading
+                objectName: "pageTitle"
                 launcher: root.launcher
                 anchors.left: parent.left
                 anchors.leftMargin: root.launcher.dp(60)
                 anchors.right: parent.right
+                anchors.rightMargin: root.launcher.dp(10)
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.verticalCenterOffset: root.launcher.dp(10)
                 textFormat: Text.RichText
                 font.pixelSize: root.launcher.sp(45)
                 font.bold: true
+                lineHeight: 1
                 content: root.model.title
             }
         }
@@ -67,6 +94,7 @@ Item {
                 objectName: "shareButton"
                 launcher: root.launcher
                 text: "Share"
+                toolTip: "Recommend the launcher by e-mail"
                 icon: "../assets/icon_share.png"
                 opacity: 1
                 y: 0
@@ -77,6 +105,7 @@ Item {
                 objectName: "feedbackButton"
                 launcher: root.launcher
                 text: "Feedback"
+                toolTip: "Write to the Nimbo team"
                 icon: "../assets/icon_feedback.png"
                 opacity: 1
                 y: 0
@@ -114,6 +143,10 @@ Item {
                     width: root.launcher.dp(340)
                     height: root.launcher.dp(80)
                     color: mainButtonMouse.containsMouse ? Palette.entry : Palette.accent
+                    activeFocusOnTab: true
+                    Keys.onReturnPressed: root.openMainLink()
+                    Keys.onEnterPressed: root.openMainLink()
+                    Keys.onSpacePressed: root.openMainLink()
                     Behavior on color { ColorAnimation { duration: 100 } }
 
                     Text {
@@ -130,8 +163,11 @@ Item {
                         id: mainButtonMouse
                         anchors.fill: parent
                         hoverEnabled: true
-                        onClicked: root.launcher.openLink(root.model.mainButtonLink
-                                                       + "?utm_medium=app&utm_source=nimbo-samples-app&utm_campaign=home_screen")
+                        onClicked: root.openMainLink()
+                    }
+
+                    FocusFrame {
+                        launcher: root.launcher
                     }
                 }
 
@@ -163,7 +199,7 @@ Item {
                         }
 
                         Grid {
-                            columns: 3
+                            columns: root.tileColumns
 
                             Repeater {
                                 model: section.category.entries
@@ -174,7 +210,7 @@ Item {
                                     objectName: "homeTile" + position
                                     launcher: root.launcher
                                     entry: modelData
-                                    tileWidth: (scrollView.width - root.launcher.dp(70)) / 3
+                                    tileWidth: (scrollView.width - root.launcher.dp(70)) / root.tileColumns
                                     onClicked: root.launcher.changeCurrentIndex(position)
                                 }
                             }

@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import "private"
 
 // A tile of the home page: an entry's picture and title; a click selects the
 // entry as if it were chosen in the menu.
@@ -13,6 +14,11 @@ Item {
 
     width: tileWidth
     height: width - root.launcher.dp(80)
+    activeFocusOnTab: true
+
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+    Keys.onSpacePressed: root.clicked()
 
     Rectangle {
         id: container
@@ -60,11 +66,25 @@ Item {
             }
         }
 
+        // A game demo tells how demanding it is, in the picture's corner.
+        ComplexityBadge {
+            launcher: root.launcher
+            complexity: root.entry.complexity || ""
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: root.launcher.dp(10)
+        }
+
         MouseArea {
             id: mouseArea
             anchors.fill: parent
             hoverEnabled: true
             onClicked: root.clicked()
+        }
+
+        FocusFrame {
+            launcher: root.launcher
+            visible: root.activeFocus
         }
     }
 }

@@ -766,11 +766,12 @@ Item {
 
     // A demo page's screenshots: the demo as it opens and after a few seconds
     // of play, both grabbed by the health check (tools/update-sample-pictures).
+    // A narrow page puts the second below the first.
     // The size in pixels of the page is given, so the text is laid out
     // around them before they have loaded.
     function screenshots(name, width, height) {
         var size = "\" width=\"" + width + "\" height=\"" + height + "\">"
-        return "<p><img src=\"" + imagePath + name + "-start.png" + size + "&nbsp;&nbsp;"
+        return "<p><img src=\"" + imagePath + name + "-start.png" + size + "&nbsp; "
                + "<img src=\"" + imagePath + name + ".png" + size + "</p>"
     }
 

@@ -6,9 +6,15 @@ import "private"
 Rectangle {
     id: root
 
-    // The window's units (dp, sp) and font; the catalogue's categories make the groups.
+    // The window's units (dp, sp) and font; the catalogue's categories make
+    // the groups; the catalogue's search (a CatalogueSearch) finds results.
     property var launcher
     property var catalogue
+    property var search
+    readonly property alias searchText: searchField.text
+    readonly property bool searching: searchField.text !== ""
+    // Re-read once the samples' features have arrived.
+    readonly property var results: searching && search ? (search.featuresRead, search.search(searchText)) : []
     property int currentIndex: -1
     // While set (a page change runs), the logo does not go home.
     property bool navigationLocked: false
@@ -19,6 +25,12 @@ Rectangle {
 
     signal itemClicked(var item, int index)
     signal homeClicked()
+    // Return on the entry whose page is shown: start its sample (for a
+    // search result, `example` is the index of the example in its group).
+    signal launchRequested(int example)
+    // A search result was chosen: the page at `position`, and on it the
+    // example `example` of the group (-1 for none).
+    signal resultChosen(int position, int example)
 
     function show() {
         _shown = true
@@ -40,6 +52,102 @@ Rectangle {
             groupRepeater.itemAt(i).collapse()
     }
 
+    function focusSearch() {
+        searchField.input.forceActiveFocus()
+        searchField.input.selectAll()
+    }
+
+    function focusHome() {
+        homeRow.forceActiveFocus()
+    }
+
+    // Returns whether there was a search to clear.
+    function clearSearch() {
+        if (!searching)
+            return false
+        var hadFocus = _focusedRow() !== null
+        searchField.clear()
+        if (hadFocus)
+            searchField.input.forceActiveFocus()
+        return true
+    }
+
+    // Return on a result: its page, or on its page already, its sample.
+    function openResult(result) {
+        if (result.position === currentIndex)
+            launchRequested(result.example)
+        else
+            resultChosen(result.position, result.example)
+    }
+
+    function openFirstResult() {
+        if (results.length > 0)
+            resultChosen(results[0].position, results[0].example)
+    }
+
+    // The rows the arrow keys move through, top to bottom.
+    function _focusChain() {
+        var rows = [searchField.input]
+        if (searching) {
+            for (var r = 0; r < resultRepeater.count; ++r)
+                rows.push(resultRepeater.itemAt(r))
+            return rows
+        }
+        rows.push(homeRow)
+        for (var i = 0; i < groupRepeater.count; ++i) {
+            var group = groupRepeater.itemAt(i)
+            rows.push(group.header)
+            if (!group.collapsed)
+                rows = rows.concat(group.entryRows())
+        }
+        return rows
+    }
+
+    function _focusedRow() {
+        var rows = _focusChain()
+        for (var i = 0; i < rows.length; ++i) {
+            if (rows[i].activeFocus)
+                return rows[i]
+        }
+        return null
+    }
+
+    function _moveFocus(step) {
+        var rows = _focusChain()
+        var current = rows.indexOf(_focusedRow())
+        var next = Math.max(0, Math.min(rows.length - 1, current + step))
+        rows[next].forceActiveFocus()
+    }
+
+    function _focusedGroup() {
+        for (var i = 0; i < groupRepeater.count; ++i) {
+            var group = groupRepeater.itemAt(i)
+            if (group.header.activeFocus || group.entryRows().some(function(row) { return row.activeFocus }))
+                return group
+        }
+        return null
+    }
+
+    // Right opens the group of the focused header, or steps into it when open.
+    function _openFocusedGroup() {
+        var group = _focusedGroup()
+        if (!group || !group.header.activeFocus)
+            return
+        if (group.collapsed)
+            group.expand()
+        else if (group.entryRows().length > 0)
+            group.entryRows()[0].forceActiveFocus()
+    }
+
+    // Left closes the focused group, from its header or from one of its entries.
+    function _closeFocusedGroup() {
+        var group = _focusedGroup()
+        if (!group)
+            return
+        group.header.forceActiveFocus()
+        group.collapse()
+    }
+
     function _groupHolding(position) {
         var category = catalogue.categoryOf(position)
         for (var i = 0; i < groupRepeater.count; ++i) {
@@ -50,6 +158,11 @@ Rectangle {
     }
 
     color: Palette.background
+
+    Keys.onUpPressed: _moveFocus(-1)
+    Keys.onDownPressed: _moveFocus(1)
+    Keys.onRightPressed: _openFocusedGroup()
+    Keys.onLeftPressed: _closeFocusedGroup()
 
     SequentialAnimation {
         id: showAnimation
@@ -94,11 +207,23 @@ Rectangle {
             }
         }
 
+        SearchField {
+            id: searchField
+            objectName: "searchField"
+            launcher: root.launcher
+            anchors.top: logo.bottom
+            anchors.topMargin: 10
+            x: root.launcher.dp(15)
+            width: panel.width - root.launcher.dp(30)
+            onAccepted: root.openFirstResult()
+            onLeaveDown: root._moveFocus(1)
+        }
+
         Flickable {
             anchors.bottom: panel.bottom
             // Wider than the panel, so the selection marker can point into the content.
             width: panel.width + root.launcher.dp(30)
-            height: panel.height - logo.height - 40
+            height: panel.height - searchField.y - searchField.height - 10
             contentHeight: menuColumn.height
             flickableDirection: Flickable.VerticalFlick
             clip: true
@@ -106,8 +231,44 @@ Rectangle {
             Column {
                 id: menuColumn
 
+                // While a search runs its results stand in for Home and the groups.
+                Repeater {
+                    id: resultRepeater
+                    model: root.results
+
+                    delegate: MenuRow {
+                        objectName: "searchResult" + index
+                        launcher: root.launcher
+                        width: panel.width
+                        height: root.launcher.dp(70)
+                        text: modelData.title
+                        detail: modelData.reason ? modelData.detail + " · " + modelData.reason : modelData.detail
+                        fontPixelSize: root.launcher.sp(20)
+                        idleColor: Palette.entry
+                        selected: modelData.position === root.currentIndex
+                        onClicked: root.resultChosen(modelData.position, modelData.example)
+                        onActivated: root.openResult(modelData)
+                    }
+                }
+
+                Text {
+                    objectName: "noSearchResults"
+                    visible: root.searching && resultRepeater.count === 0
+                    x: root.launcher.dp(15)
+                    width: panel.width - 2 * x
+                    height: implicitHeight + 2 * x
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.Wrap
+                    text: "Nothing matches \u201c" + root.searchText + "\u201d."
+                    color: Palette.text
+                    font.pixelSize: root.launcher.sp(20)
+                    font.family: root.launcher.fontFamily
+                }
+
                 MenuRow {
+                    id: homeRow
                     objectName: "homeButton"
+                    visible: !root.searching
                     launcher: root.launcher
                     width: panel.width
                     height: root.launcher.dp(90)
@@ -115,6 +276,7 @@ Rectangle {
                     fontPixelSize: root.launcher.sp(24)
                     selected: root.currentIndex === -1
                     onClicked: root.homeClicked()
+                    onActivated: root.homeClicked()
                 }
 
                 Repeater {
@@ -127,6 +289,7 @@ Rectangle {
                         // Read from the catalogue itself: the model's copy is not the same object.
                         readonly property var category: root.catalogue.shownCategories[index]
                         property alias collapsed: entryColumn.collapsed
+                        readonly property alias header: header
 
                         function expand() {
                             entryColumn.expand()
@@ -136,24 +299,36 @@ Rectangle {
                             entryColumn.collapse()
                         }
 
+                        function entryRows() {
+                            var rows = []
+                            for (var i = 0; i < entryRepeater.count; ++i)
+                                rows.push(entryRepeater.itemAt(i))
+                            return rows
+                        }
+
+                        function toggle() {
+                            // The group of the selected entry stays open.
+                            var holdsSelection = root.currentIndex !== -1
+                                    && root.catalogue.categoryOf(root.currentIndex) === group.category
+                            if (!holdsSelection && !group.collapsed)
+                                group.collapse()
+                            else
+                                group.expand()
+                        }
+
                         objectName: "menuGroup" + index
+                        visible: !root.searching
 
                         MenuRow {
+                            id: header
                             objectName: "menuGroupHeader" + index
                             launcher: root.launcher
                             width: panel.width
                             height: root.launcher.dp(90)
                             text: group.category.name
                             fontPixelSize: root.launcher.sp(24)
-                            onClicked: {
-                                // The group of the selected entry stays open.
-                                var holdsSelection = root.currentIndex !== -1
-                                        && root.catalogue.categoryOf(root.currentIndex) === group.category
-                                if (!holdsSelection && !group.collapsed)
-                                    group.collapse()
-                                else
-                                    group.expand()
-                            }
+                            onClicked: group.toggle()
+                            onActivated: group.toggle()
                         }
 
                         Column {
@@ -180,6 +355,9 @@ Rectangle {
                                 if (collapsed)
                                     return
                                 collapsed = true
+                                // The focus must not stay on a row that is closing.
+                                if (group.entryRows().some(function(row) { return row.activeFocus }))
+                                    header.forceActiveFocus()
                                 slideInTimer.stop()
                                 heightAnimation.to = 0
                                 heightAnimation.restart()
@@ -240,7 +418,15 @@ Rectangle {
                                     fontPixelSize: root.launcher.sp(20)
                                     idleColor: Palette.entry
                                     selected: position === root.currentIndex
+                                    // Closed groups keep their rows off-screen: out of the Tab chain.
+                                    activeFocusOnTab: !entryColumn.collapsed
                                     onClicked: root.itemClicked(modelData, position)
+                                    onActivated: {
+                                        if (position === root.currentIndex)
+                                            root.launchRequested(-1)
+                                        else
+                                            root.itemClicked(modelData, position)
+                                    }
 
                                     Behavior on x { NumberAnimation { duration: 150; easing.type: Easing.InOutQuad } }
                                 }

@@ -19,4 +19,13 @@ QtObject {
     readonly property color veilCleared: "#00ffffff"
     // The background of one example on a group's page.
     readonly property color exampleBackground: "#22ffffff"
+    // The frame round whatever has the keyboard focus: it must stand out on
+    // the panel, on the accent and on the page's blue alike.
+    readonly property color focus: "#ffc400"
+    // Tooltips and the search field.
+    readonly property color toolTip: "#e6171717"
+    readonly property color field: "#2e2e2e"
+    readonly property color placeholder: "#8a8a8a"
+    // A game demo's complexity, on its tile and its page.
+    readonly property var complexity: ({ "Simple": "#5aa312", "Medium": "#d08a00", "Advanced": "#c2332b" })
 }

@@ -1,6 +1,8 @@
 import QtQuick 2.5
 import QtQuick.Layouts 1.1
+import QtQuick.Window 2.2
 import Nimbo 2.0
+import NimboLauncher 1.0
 // The modules that only the samples use are named in DeployedModules.qml.
 
 // The launcher window: the category menu on the left, the pages on the right,
@@ -17,6 +19,8 @@ GameWindow {
     property int currentIndex: -1
     property bool signupDialogShown: false
     property bool _contentHasStopped: false
+    // The example a group's page scrolls to once it is in (a search result's).
+    property int _exampleToShow: -1
 
     function openLink(link) {
         if (link.indexOf("game://") !== -1) {
@@ -78,6 +82,33 @@ GameWindow {
         menuView.updateView()
     }
 
+    // Return on the menu entry of the page shown: start its sample, or the
+    // example `example` of a group's page (-1 for its first).
+    function launchShownEntry(example) {
+        if (contentView.running || !contentView.activeLayer.page)
+            return
+        contentView.activeLayer.page.launch(example)
+    }
+
+    // A search result: its page, scrolled to its example when it has one.
+    function openSearchResult(position, example) {
+        if (contentView.running)
+            return
+        if (position === currentIndex) {
+            contentView.activeLayer.page.showExample(example)
+            return
+        }
+        _exampleToShow = example
+        changeCurrentIndex(position)
+    }
+
+    // Asked by a group's page once it is in.
+    function takeExampleToShow() {
+        var example = _exampleToShow
+        _exampleToShow = -1
+        return example
+    }
+
     function showSignupPopup() {
         if (!system.publishBuild || launcherData.runFromNimboSDK)
             return
@@ -93,9 +124,12 @@ GameWindow {
         gameNetwork.clearAllUserData()
     }
 
-    // A page chosen before this (a link opened at once) stays.
+    // A page chosen before this (a link opened at once) stays. The search
+    // index is made here too, off the first frame's path.
     function _showMenuAndHome() {
+        catalogueSearch.index(launcherData)
         menuView.show()
+        menuView.focusHome()
         if (contentView.activeModel === undefined)
             contentView.showContent(homeModel[0], true)
     }
@@ -110,8 +144,10 @@ GameWindow {
     color: Palette.background
     title: "Nimbo Sample Launcher"
     maximized: system.publishBuild
-    width: 1440
-    height: 960
+    // Without a window manager nothing maximizes the window: its first size
+    // must fit the screen on its own.
+    width: Math.min(1440, Screen.desktopAvailableWidth)
+    height: Math.min(960, Screen.desktopAvailableHeight)
     resolutionChangingWithKeysEnabled: !system.publishBuild
     // Escape is the launcher's: it closes the sample first, then the launcher.
     shutdownAppWithEscapeKeyEnabled: false
@@ -121,7 +157,14 @@ GameWindow {
                                                    contentView.activeModel === undefined)
 
     onKeyPressedGlobally: {
+        if (gameWindow.active && (event.key === Qt.Key_PageDown || event.key === Qt.Key_PageUp)) {
+            contentView.scrollPage(event.key === Qt.Key_PageDown ? 1 : -1)
+            return
+        }
         if (event.key !== Qt.Key_Escape)
+            return
+        // In the launcher's own window a search is cleared before anything else.
+        if (gameWindow.active && menuView.clearSearch())
             return
         if (loader.source.toString() !== "") {
             console.debug("Escape key pressed and demo loaded, close the demo now")
@@ -183,6 +226,16 @@ GameWindow {
         onInitialized: gameWindow.initializeAnalytics()
     }
 
+    CatalogueSearch {
+        id: catalogueSearch
+        objectName: "catalogueSearch"
+    }
+
+    Shortcut {
+        sequence: StandardKey.Find
+        onActivated: menuView.focusSearch()
+    }
+
     Scene {
         id: scene
         scaleMode: "none"
@@ -206,9 +259,12 @@ GameWindow {
                 Layout.fillHeight: true
                 launcher: gameWindow
                 catalogue: launcherData
+                search: catalogueSearch
                 navigationLocked: contentView.running
                 onItemClicked: gameWindow.changeCurrentIndex(index)
                 onHomeClicked: gameWindow.changeCurrentIndex(-1)
+                onLaunchRequested: gameWindow.launchShownEntry(example)
+                onResultChosen: gameWindow.openSearchResult(position, example)
             }
 
             ContentView {

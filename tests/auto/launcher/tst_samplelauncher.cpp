@@ -79,6 +79,17 @@ private slots:
     void appEventSecurityPairs();
     void debugBuildPostsNothing();
     void errorAnswerAbortsQuietly();
+    void searchFilters_data();
+    void searchFilters();
+    void searchKeys();
+    void searchResultShowsItsExample();
+    void keyboardPathToSampleAndBack();
+    void tabReachesEveryButton();
+    void pageKeysScroll();
+    void iconButtonsNameTheirAction();
+    void complexityOnTileAndPage();
+    void pagesReflow_data();
+    void pagesReflow();
 
 private:
     void startLauncher();
@@ -95,6 +106,10 @@ private:
     static bool clickLink(QQuickItem *text);
     static bool activate(QWindow *window);
     QString demoSource(int index) const;
+    QQuickItem *page() const;
+    QStringList searchResults() const;
+    void typeSearch(const QString &text);
+    QString focusedName() const;
 
     QTemporaryDir m_dir;
     TestCertificates m_certificates;
@@ -314,17 +329,51 @@ bool tst_SampleLauncher::clickLink(QQuickItem *text)
 }
 
 // Keys go to the active window; the test display has no window manager to
-// activate one, so ask for it.
+// activate one, so ask for it. A sample's window counts as active while the
+// launcher's is (it is its transient child), so wait for the focus itself.
 bool tst_SampleLauncher::activate(QWindow *window)
 {
     window->requestActivate();
-    return QTest::qWaitForWindowActive(window);
+    return QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window; }, 5000);
 }
 
 QString tst_SampleLauncher::demoSource(int index) const
 {
     const QVariantMap demo = m_window->property("demoModel").value<QJSValue>().toVariant().toList().value(index).toMap();
     return demo.value(QStringLiteral("mainDirectory")).toString() + demo.value(QStringLiteral("mainQmlFile")).toString();
+}
+
+QQuickItem *tst_SampleLauncher::page() const
+{
+    return object("contentView")->property("activeLayer").value<QObject *>()->property("page").value<QQuickItem *>();
+}
+
+// The titles of the menu's search results, top to bottom.
+QStringList tst_SampleLauncher::searchResults() const
+{
+    QStringList titles;
+    for (int i = 0;; ++i) {
+        QQuickItem *row = item(QStringLiteral("searchResult%1").arg(i));
+        if (!row)
+            return titles;
+        if (row->isVisible())
+            titles.append(row->property("text").toString());
+    }
+}
+
+// Ctrl+F, then the text typed key by key, as a user would.
+void tst_SampleLauncher::typeSearch(const QString &text)
+{
+    QVERIFY(activate(m_window));
+    QTest::keyClick(m_window, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(focusedName(), QStringLiteral("searchInput"));
+    for (const QChar c : text)
+        QTest::keyClick(m_window, c.toLatin1());
+}
+
+QString tst_SampleLauncher::focusedName() const
+{
+    return m_window->activeFocusItem() ? m_window->activeFocusItem()->objectName() : QString();
 }
 
 void tst_SampleLauncher::startShowsHomeAndInvitesOnce()
@@ -986,3 +1035,356 @@ void tst_SampleLauncher::errorWhileRunningShowsOnce()
 
 QTEST_MAIN(tst_SampleLauncher)
 #include "tst_samplelauncher.moc"
+
+void tst_SampleLauncher::searchFilters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("included");
+    QTest::addColumn<QStringList>("excluded");
+    QTest::newRow("by title") << "brick" << QStringList{"Brick Breaker"} << QStringList{"Rain Catcher"};
+    // Only Rain Catcher's page talks of a bucket.
+    QTest::newRow("by text") << "bucket" << QStringList{"Rain Catcher"} << QStringList{"Brick Breaker"};
+    // Gear Joint's text never names the type; its file declares one.
+    QTest::newRow("by feature") << "RevoluteJoint" << QStringList{"Revolute Joint", "Gear Joint"}
+                                << QStringList{"Rain Catcher", "Mouse Joint", "Physics Joints"};
+    QTest::newRow("no match") << "zeppelin" << QStringList() << QStringList{"Home"};
+}
+
+void tst_SampleLauncher::searchFilters()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, included);
+    QFETCH(QStringList, excluded);
+    QTRY_VERIFY(object("catalogueSearch")->property("featuresRead").toBool());
+    typeSearch(text);
+    QTRY_VERIFY(!item(QStringLiteral("homeButton"))->isVisible());
+    const QStringList found = searchResults();
+    for (const QString &title : included)
+        QVERIFY2(found.contains(title), qPrintable(title + " not in " + found.join(", ")));
+    for (const QString &title : excluded)
+        QVERIFY2(!found.contains(title), qPrintable(title + " in " + found.join(", ")));
+    QCOMPARE(item(QStringLiteral("noSearchResults"))->isVisible(), found.isEmpty());
+
+    // Emptied, the menu is back as it was.
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    QCOMPARE(object("menuView")->property("searchText").toString(), QString());
+    QVERIFY(item(QStringLiteral("homeButton"))->isVisible());
+    QVERIFY(searchResults().isEmpty());
+}
+
+void tst_SampleLauncher::searchKeys()
+{
+    QSignalSpy quit(m_engine.get(), &QQmlEngine::quit);
+    typeSearch(QStringLiteral("breaker"));
+    QTRY_COMPARE(searchResults().value(0), QStringLiteral("Brick Breaker"));
+    // Return opens the first result; the results stay.
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QVERIFY(waitForContent());
+    QCOMPARE(m_window->property("currentIndex").toInt(), 1);
+    QCOMPARE(searchResults().value(0), QStringLiteral("Brick Breaker"));
+
+    // Escape clears the search first, wherever the focus is in the window.
+    QTest::keyClick(m_window, Qt::Key_Down);
+    QCOMPARE(focusedName(), QStringLiteral("searchResult0"));
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    QCOMPARE(object("menuView")->property("searchText").toString(), QString());
+    QCOMPARE(quit.count(), 0);
+    QCOMPARE(focusedName(), QStringLiteral("searchInput"));
+    // Then it means what it always meant.
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    QCOMPARE(quit.count(), 1);
+}
+
+// An example found by the search is in view when its group's page opens.
+void tst_SampleLauncher::searchResultShowsItsExample()
+{
+    typeSearch(QStringLiteral("pulley"));
+    QTRY_COMPARE(searchResults().value(0), QStringLiteral("Pulley Joint"));
+    click(item(QStringLiteral("searchResult0")));
+    QVERIFY(waitForContent());
+    QQuickItem *title = findItem(page(), [](QQuickItem *candidate) {
+        return candidate->inherits("QQuickText") && candidate->property("text").toString() == QLatin1String("Pulley Joint");
+    });
+    QVERIFY(title);
+    QObject *flickable = page()->property("scrollView").value<QObject *>()->property("flickableItem").value<QObject *>();
+    QVERIFY(flickable->property("contentY").toReal() > 0);
+    const QRectF inWindow = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+    QVERIFY(inWindow.top() >= 0 && inWindow.bottom() <= m_window->height());
+}
+
+// From the start to a running sample and back, with keys only.
+void tst_SampleLauncher::keyboardPathToSampleAndBack()
+{
+    QVERIFY(activate(m_window));
+    QCOMPARE(focusedName(), QStringLiteral("homeButton"));
+    // Home, App Demos, App Examples, Game Demos.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(m_window, Qt::Key_Down);
+    QCOMPARE(focusedName(), QStringLiteral("menuGroupHeader2"));
+    QQuickItem *gameDemos = item(QStringLiteral("menuGroup2"));
+    QTest::keyClick(m_window, Qt::Key_Right);
+    QVERIFY(!gameDemos->property("collapsed").toBool());
+    QTest::keyClick(m_window, Qt::Key_Down);
+    QCOMPARE(focusedName(), QStringLiteral("menuEntry0"));
+    QTest::keyClick(m_window, Qt::Key_Down);
+    QCOMPARE(focusedName(), QStringLiteral("menuEntry1"));
+    QTest::keyClick(m_window, Qt::Key_Up);
+
+    // Return opens the page, and on the open page starts the demo.
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QVERIFY(waitForContent());
+    QCOMPARE(m_window->property("currentIndex").toInt(), 0);
+    QVERIFY(!sampleWindow());
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QTRY_VERIFY(sampleWindow());
+    QCOMPARE(sampleWindow()->title(), QStringLiteral("Rain Catcher"));
+    QVERIFY(QTest::qWaitForWindowExposed(sampleWindow()));
+
+    QVERIFY(activate(sampleWindow()));
+    QTest::keyClick(sampleWindow(), Qt::Key_Escape);
+    QTRY_VERIFY(!sampleWindow());
+
+    // Back in the launcher the focus is where it was; Left closes the group
+    // from its entry, and Up leads home.
+    QVERIFY(activate(m_window));
+    QCOMPARE(focusedName(), QStringLiteral("menuEntry0"));
+    QTest::keyClick(m_window, Qt::Key_Left);
+    QCOMPARE(focusedName(), QStringLiteral("menuGroupHeader2"));
+    QVERIFY(gameDemos->property("collapsed").toBool());
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(m_window, Qt::Key_Up);
+    QCOMPARE(focusedName(), QStringLiteral("homeButton"));
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QVERIFY(waitForContent());
+    QCOMPARE(m_window->property("currentIndex").toInt(), -1);
+}
+
+// Tab visits every button of a group's page, each in view and framed while
+// it has the focus.
+void tst_SampleLauncher::tabReachesEveryButton()
+{
+    call(m_window, "openLink", {QStringLiteral("game://joints")});
+    QVERIFY(waitForContent());
+    QQuickItem *shown = page();
+    QList<QQuickItem *> buttons;
+    QList<QQuickItem *> pending{shown};
+    while (!pending.isEmpty()) {
+        QQuickItem *candidate = pending.takeFirst();
+        if (candidate->objectName().endsWith(QLatin1String("Button")) && candidate->isVisible())
+            buttons.append(candidate);
+        pending.append(candidate->childItems());
+    }
+    QVERIFY(buttons.size() > 10);
+    // The header's buttons take the focus once they have dropped in.
+    QTRY_COMPARE(findItem(shown, QStringLiteral("documentationButton"))->y(), 0.0);
+
+    QVERIFY(activate(m_window));
+    QQuickItem *first = m_window->activeFocusItem();
+    QSet<QQuickItem *> reached{first};
+    for (int i = 0; i < 300; ++i) {
+        QTest::keyClick(m_window, Qt::Key_Tab);
+        QQuickItem *focused = m_window->activeFocusItem();
+        QVERIFY(focused);
+        if (focused == first)
+            break;
+        reached.insert(focused);
+        if (!buttons.contains(focused))
+            continue;
+        // Framed, and scrolled into the page's view.
+        QQuickItem *frame = findItem(focused, [](QQuickItem *child) {
+            return child->property("border").value<QObject *>() && child->isVisible()
+                && child->property("border").value<QObject *>()->property("color").value<QColor>() == QColor("#ffc400");
+        });
+        QVERIFY2(frame, qPrintable(focused->objectName()));
+        const QRectF inWindow = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
+        QVERIFY2(inWindow.top() >= 0 && inWindow.bottom() <= m_window->height(),
+                 qPrintable(focused->objectName() + QStringLiteral(" at %1..%2").arg(inWindow.top()).arg(inWindow.bottom())));
+    }
+    for (QQuickItem *button : qAsConst(buttons))
+        QVERIFY2(reached.contains(button), qPrintable(button->objectName() + " never had the focus"));
+    // The menu and the search field are on the way too.
+    QVERIFY(reached.contains(item(QStringLiteral("searchInput"))));
+    QVERIFY(reached.contains(item(QStringLiteral("homeButton"))));
+}
+
+void tst_SampleLauncher::pageKeysScroll()
+{
+    call(m_window, "openLink", {QStringLiteral("game://joints")});
+    QVERIFY(waitForContent());
+    QObject *flickable = page()->property("scrollView").value<QObject *>()->property("flickableItem").value<QObject *>();
+    const qreal viewHeight = flickable->property("height").toReal();
+    const qreal bottom = flickable->property("contentHeight").toReal() - viewHeight;
+    QVERIFY(bottom > viewHeight / 2);
+    QVERIFY(activate(m_window));
+    QTest::keyClick(m_window, Qt::Key_PageDown);
+    QCOMPARE(flickable->property("contentY").toReal(), qMin(viewHeight * 0.9, bottom));
+    // Never past the end.
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(m_window, Qt::Key_PageDown);
+    QCOMPARE(flickable->property("contentY").toReal(), bottom);
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(m_window, Qt::Key_PageUp);
+    QCOMPARE(flickable->property("contentY").toReal(), 0.0);
+    // The menu keeps the focus all along.
+    QCOMPARE(focusedName(), QStringLiteral("homeButton"));
+}
+
+void tst_SampleLauncher::iconButtonsNameTheirAction()
+{
+    call(m_window, "openLink", {QStringLiteral("game://joints")});
+    QVERIFY(waitForContent());
+    QQuickItem *example = findItem(page(), [](QQuickItem *candidate) {
+        return candidate->objectName() == QLatin1String("launchButton")
+            && candidate->parentItem()->property("title").toString() == QLatin1String("Mouse Joint");
+    })->parentItem();
+    QTRY_VERIFY(example->parentItem()->parentItem()->opacity() >= 1.0);
+    const QList<QPair<QString, QString>> expected{{"launchButton", "Launch this example"},
+                                                  {"documentationButton", "Open the documentation"},
+                                                  {"sourceButton", "Open the source folder"}};
+    auto shownTip = [this]() -> QString {
+        QQuickItem *tip = findItem(m_window->contentItem(), [](QQuickItem *candidate) {
+            return candidate->objectName() == QLatin1String("toolTip") && candidate->isVisible();
+        });
+        return tip ? tip->property("text").toString() : QString();
+    };
+    for (const auto &button : expected) {
+        QQuickItem *target = findItem(example, button.first);
+        QTest::mouseMove(m_window, centreInWindow(target));
+        QTRY_COMPARE(shownTip(), button.second);
+        // Inside the window, and not over the button itself.
+        QQuickItem *tip = findItem(m_window->contentItem(), [](QQuickItem *candidate) {
+            return candidate->objectName() == QLatin1String("toolTip") && candidate->isVisible();
+        });
+        const QRectF tipRect = tip->mapRectToScene(QRectF(0, 0, tip->width(), tip->height()));
+        QVERIFY(QRectF(0, 0, m_window->width(), m_window->height()).contains(tipRect));
+        QVERIFY(!tipRect.intersects(target->mapRectToScene(QRectF(0, 0, target->width(), target->height()))));
+    }
+    // Leaving hides it.
+    QTest::mouseMove(m_window, QPoint(m_window->width() - 5, m_window->height() - 5));
+    QTRY_COMPARE(shownTip(), QString());
+}
+
+void tst_SampleLauncher::complexityOnTileAndPage()
+{
+    const QVariantList demos = m_window->property("demoModel").value<QJSValue>().toVariant().toList();
+    for (int i = 0; i < demos.size(); ++i) {
+        const QString complexity = demos.at(i).toMap().value(QStringLiteral("complexity")).toString();
+        QVERIFY(QStringList({"Simple", "Medium", "Advanced"}).contains(complexity));
+        QQuickItem *badge = findItem(item(QStringLiteral("homeTile%1").arg(i)), QStringLiteral("complexityBadge"));
+        QVERIFY(badge && badge->isVisible());
+        QCOMPARE(findItem(badge, [](QQuickItem *c) { return c->inherits("QQuickText"); })->property("text").toString(),
+                 complexity);
+    }
+    // Not on the tiles of example groups, which have none.
+    const int firstExample = demos.size();
+    QVERIFY(!findItem(item(QStringLiteral("homeTile%1").arg(firstExample)), QStringLiteral("complexityBadge"))->isVisible());
+
+    navigate(1);
+    QQuickItem *badge = findItem(page(), QStringLiteral("complexityBadge"));
+    QVERIFY(badge && badge->isVisible());
+    QCOMPARE(findItem(badge, [](QQuickItem *c) { return c->inherits("QQuickText"); })->property("text").toString(),
+             demos.at(1).toMap().value(QStringLiteral("complexity")).toString());
+}
+
+void tst_SampleLauncher::pagesReflow_data()
+{
+    QTest::addColumn<QSize>("size");
+    // The density of a high-resolution screen shrinks the page to a third of
+    // the window: the header stacks its buttons under the title, compact.
+    QTest::addColumn<qreal>("density");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("800x600") << QSize(800, 600) << 1.0 << 2;
+    QTest::newRow("1440x960") << QSize(1440, 960) << 1.0 << 3;
+    QTest::newRow("3840x2160") << QSize(3840, 2160) << 1.0 << 3;
+    QTest::newRow("800x600, twice as dense") << QSize(800, 600) << 2.0 << 1;
+}
+
+// At any window size nothing on a page leaves it, the heading area's parts
+// do not overlap, and home tiles keep their minimum width.
+void tst_SampleLauncher::pagesReflow()
+{
+    QFETCH(QSize, size);
+    QFETCH(qreal, density);
+    QFETCH(int, columns);
+    m_window->setProperty("dpScale", density);
+    m_window->setProperty("spScale", density);
+    m_window->resize(size);
+    QTRY_COMPARE(m_window->contentItem()->size(), QSizeF(size));
+    QVERIFY(waitForContent());
+    const qreal dp30 = call(m_window, "dp", {30}).toReal();
+    const qreal minimumTile = call(m_window, "dp", {340}).toReal();
+    const auto sceneRect = [](QQuickItem *item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+
+    // Home, a demo with four buttons and a long text, a group of examples.
+    for (const int position : {-1, 1, -2}) {
+        const int target = position == -2
+            ? object("launcherData")->property("shortIds").value<QJSValue>().property("joints").toInt() : position;
+        if (m_window->property("currentIndex").toInt() != target)
+            navigate(target);
+        QQuickItem *shown = page();
+        const QRectF pageRect = sceneRect(shown);
+        const QString where = QStringLiteral(" at position %1").arg(target);
+
+        // Horizontally inside the page (the header reaches dp(30) to the left,
+        // under the menu's marker); texts are as wide as they say.
+        QList<QQuickItem *> pending{shown};
+        while (!pending.isEmpty()) {
+            QQuickItem *candidate = pending.takeFirst();
+            if (!candidate->isVisible() || candidate->width() <= 0)
+                continue;
+            pending.append(candidate->childItems());
+            QRectF rect = sceneRect(candidate);
+            if (candidate->inherits("QQuickText"))
+                rect.setWidth(qMax(rect.width(), candidate->property("contentWidth").toReal()));
+            QVERIFY2(rect.left() >= pageRect.left() - dp30 - 0.5 && rect.right() <= pageRect.right() + 0.5,
+                     qPrintable(QStringLiteral("%1 (%2) leaves the page").arg(candidate->objectName(),
+                         QString::fromLatin1(candidate->metaObject()->className())) + where));
+        }
+
+        // The heading area: title inside it, buttons beside or below it, the text after both.
+        QQuickItem *titleArea = findItem(shown, QStringLiteral("pageTitleArea"));
+        QQuickItem *title = findItem(titleArea, QStringLiteral("pageTitle"));
+        QVERIFY(titleArea && title);
+        const QRectF areaRect = sceneRect(titleArea);
+        QRectF titleRect = sceneRect(title);
+        titleRect.setHeight(title->property("contentHeight").toReal());
+        QVERIFY2(areaRect.adjusted(-0.5, -0.5, 0.5, 0.5).contains(titleRect), qPrintable("title" + where));
+        QVERIFY2(areaRect.top() >= pageRect.top() - 0.5, qPrintable("heading above the page" + where));
+        QQuickItem *header = titleArea->parentItem();
+        QList<QQuickItem *> buttons;
+        for (QQuickItem *part : header->childItems()) {
+            if (part != titleArea && part->isVisible())
+                buttons += part->childItems();
+        }
+        // Once they have dropped in.
+        QTRY_VERIFY(std::all_of(buttons.cbegin(), buttons.cend(), [](QQuickItem *b) { return !b->isVisible() || b->y() == 0; }));
+        for (QQuickItem *button : qAsConst(buttons)) {
+            if (button->isVisible())
+                QVERIFY2(!sceneRect(button).intersects(areaRect.adjusted(0.5, 0.5, -0.5, -0.5)),
+                         qPrintable(button->objectName() + where));
+        }
+        for (QQuickItem *sibling : shown->childItems()) {
+            if (sibling != header && sibling->isVisible() && sibling->height() > 0)
+                QVERIFY2(sceneRect(sibling).top() >= sceneRect(header).bottom() - 0.5, qPrintable("text under the heading" + where));
+        }
+    }
+
+    // Tiles keep their width; a narrow page takes fewer columns, never more than three.
+    navigate(-1);
+    QList<QQuickItem *> tiles;
+    for (int i = 0; QQuickItem *tile = item(QStringLiteral("homeTile%1").arg(i)); ++i)
+        tiles.append(tile);
+    QVERIFY(tiles.size() > 3);
+    QSet<qreal> tileLefts;
+    for (QQuickItem *tile : qAsConst(tiles)) {
+        QVERIFY(tile->width() >= minimumTile);
+        tileLefts.insert(sceneRect(tile).left());
+        for (QQuickItem *other : qAsConst(tiles)) {
+            if (other != tile)
+                QVERIFY(!sceneRect(tile).intersects(sceneRect(other).adjusted(0.5, 0.5, -0.5, -0.5)));
+        }
+    }
+    QCOMPARE(tileLefts.size(), columns);
+}

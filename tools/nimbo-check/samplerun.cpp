@@ -135,7 +135,8 @@ QStringList SampleRun::bodiesOutsideTheirWorld(QQuickWindow *window)
     for (Box2DBody *body : window->findChildren<Box2DBody *>()) {
         Box2DWorld *world = body->world();
         QQuickItem *target = body->target();
-        if (body->bodyType() != Box2DBody::Dynamic || !target || !worlds.contains(world))
+        // A body switched off (a pooled entity's, say) takes no part in its world.
+        if (body->bodyType() != Box2DBody::Dynamic || !body->isActive() || !target || !worlds.contains(world))
             continue;
         const QRectF bounds = QRectF(0, 0, world->width(), world->height())
                                   .adjusted(-worldMargin, -worldMargin, worldMargin, worldMargin);

@@ -133,6 +133,8 @@ GameWindow {
             bullets[i].age += dt
             if (bullets[i].age > bulletLifetime)
                 entityManager.removeEntityById(bullets[i].entityId)
+            else
+                wrap(bullets[i])
         }
         wrap(ship)
         var rocks = entityManager.getEntityArrayByType("rock")

@@ -28,6 +28,7 @@ private slots:
     void notesFindsByWordAndTag();
     void habitTrackerChartsCheckIns();
     void chatWindowsTalk();
+    void photoViewerOpensAFolderAndZooms();
 
 private:
     QQuickWindow *start(const QString &mainFile);
@@ -423,6 +424,77 @@ void tst_CatalogSamples::chatWindowsTalk()
     click("joinButton");
     QTRY_VERIFY(m_window->property("joined").toBool());
     QVERIFY(m_window->property("hosting").toBool());
+}
+
+void tst_CatalogSamples::photoViewerOpensAFolderAndZooms()
+{
+    const QString viewer = QStringLiteral("appdemos/PhotoViewer/qml/PhotoViewerMain.qml");
+    QVERIFY(start(viewer));
+    // The first start shows the kit's own pictures.
+    QTRY_COMPARE(m_window->property("pictureCount").toInt(), 6);
+
+    QTemporaryDir folder;
+    const QString pictures = QStringLiteral(NIMBO_SOURCE_DIR "/samples/appdemos/PhotoViewer/pictures/");
+    QVERIFY(QFile::copy(pictures + QStringLiteral("dunes.png"), folder.filePath(QStringLiteral("b.png"))));
+    QVERIFY(QFile::copy(pictures + QStringLiteral("forest.png"), folder.filePath(QStringLiteral("A.PNG"))));
+    QFile notAPicture(folder.filePath(QStringLiteral("notes.txt")));
+    QVERIFY(notAPicture.open(QIODevice::WriteOnly));
+    notAPicture.close();
+
+    // The dialog opens from the tool bar and is answered with the folder.
+    click("openFolderButton");
+    QObject *dialog = m_window->findChild<QObject *>(QStringLiteral("folderDialog"));
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    dialog->setProperty("folder", QUrl::fromLocalFile(folder.path()));
+    QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+    QTRY_COMPARE(m_window->property("pictureCount").toInt(), 2);
+    QCOMPARE(m_window->property("currentName").toString(), QStringLiteral("A.PNG"));
+    // With no window manager on the test display, the closed dialog does not hand the keyboard back by itself.
+    activate(m_window.get());
+    const auto loaded = [](QQuickItem *image) { return image && image->property("status").toInt() == 1; };
+    QTRY_VERIFY(loaded(findItem(item("thumbnail_1"), QStringLiteral("thumbnailImage"))));
+    QQuickItem *photo = item("photo");
+    QTRY_VERIFY(loaded(photo));
+
+    // Zooming keeps the picture's point under the wheel where it was.
+    QQuickItem *view = item("photoView");
+    const qreal fittedWidth = photo->width();
+    click("zoomInButton");
+    QCOMPARE(view->property("zoom").toReal(), 1.5);
+    QCOMPARE(photo->width(), fittedWidth * 1.5);
+    const QPointF under = view->mapToItem(photo, QPointF(100, 80));
+    const QPointF wheelAt = view->mapToScene(QPointF(100, 80));
+    QWheelEvent wheel(wheelAt, m_window->mapToGlobal(wheelAt.toPoint()), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QGuiApplication::sendEvent(m_window.get(), &wheel);
+    QCOMPARE(view->property("zoom").toReal(), 1.5 * 1.25);
+    const QPointF nowUnder = view->mapToItem(photo, QPointF(100, 80));
+    QVERIFY2(qAbs(nowUnder.x() - under.x() * 1.25) < 1 && qAbs(nowUnder.y() - under.y() * 1.25) < 1,
+             qPrintable(QStringLiteral("%1, %2").arg(nowUnder.x()).arg(nowUnder.y())));
+
+    // Dragging pans.
+    const qreal panX = view->property("contentX").toReal();
+    const QPoint from = centreInWindow(view);
+    QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(m_window.get(), from - QPoint(step * 15, step * 5), 16);
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, from - QPoint(150, 50), 16);
+    QTRY_VERIFY(view->property("contentX").toReal() > panX + 60);
+    click("fitButton");
+    QCOMPARE(view->property("zoom").toReal(), 1.0);
+    QCOMPARE(photo->width(), fittedWidth);
+    QTest::keyClick(m_window.get(), Qt::Key_Right);
+    QCOMPARE(m_window->property("currentName").toString(), QStringLiteral("b.png"));
+
+    // The folder is kept for the next start while it is there.
+    stop();
+    QVERIFY(start(viewer));
+    QTRY_COMPARE(m_window->property("pictureCount").toInt(), 2);
+    stop();
+    QVERIFY(folder.remove());
+    QVERIFY(start(viewer));
+    QTRY_COMPARE(m_window->property("pictureCount").toInt(), 6);
 }
 
 QTEST_MAIN(tst_CatalogSamples)

@@ -2,6 +2,7 @@
 #include "testengine.h"
 #include "windowitems.h"
 
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTcpServer>
@@ -29,6 +30,7 @@ private slots:
     void habitTrackerChartsCheckIns();
     void chatWindowsTalk();
     void photoViewerOpensAFolderAndZooms();
+    void recipeBoxFitsPhoneTabletAndDesktop();
 
 private:
     QQuickWindow *start(const QString &mainFile);
@@ -495,6 +497,70 @@ void tst_CatalogSamples::photoViewerOpensAFolderAndZooms()
     QVERIFY(folder.remove());
     QVERIFY(start(viewer));
     QTRY_COMPARE(m_window->property("pictureCount").toInt(), 6);
+}
+
+// Units per screen: the Resolution menu's devices at their own density, this
+// screen at the desktop's.
+void tst_CatalogSamples::recipeBoxFitsPhoneTabletAndDesktop()
+{
+    const QString app = QStringLiteral("appdemos/RecipeBox/qml/RecipeBoxMain.qml");
+    QVERIFY(start(app));
+    const qreal screenDpi = m_nimbo->engine()->rootContext()->contextProperty(QStringLiteral("screenDpi")).toReal();
+    const auto panes = [&] {
+        QString shown;
+        for (const char *pane : {"recipeList", "recipePane", "stepsPane"})
+            shown += item(pane)->isVisible() ? QLatin1Char('+') : QLatin1Char('-');
+        return shown;
+    };
+    const auto unitIs = [&](qreal pixelsPerUnit) {
+        return qAbs(item("header")->height() - 56 * pixelsPerUnit) < 0.01;
+    };
+    QCOMPARE(m_window->property("formFactor").toString(), QStringLiteral("desktop"));
+    QCOMPARE(panes(), QStringLiteral("+++"));
+    QTRY_VERIFY(unitIs(screenDpi / 96));
+
+    struct Screen {
+        int entry;
+        QSize size;
+        const char *formFactor;
+        const char *panes;
+        qreal dpi;
+    };
+    const Screen screens[] = {{1, QSize(960, 640), "phone", "+--", 326}, {7, QSize(1024, 768), "tablet", "++-", 132},
+                              {6, QSize(1920, 1080), "phone", "+--", 445}, {8, QSize(1280, 800), "tablet", "++-", 216}};
+    for (const Screen &screen : screens) {
+        // Ctrl and the entry's number choose it from the Resolution menu.
+        QTest::keyClick(m_window.get(), Qt::Key(Qt::Key_0 + screen.entry), Qt::ControlModifier);
+        QTRY_COMPARE(m_window->size(), screen.size);
+        // The window's content and its layouts take their new sizes at the next frame.
+        QTRY_COMPARE(m_window->property("formFactor").toString(), QString::fromLatin1(screen.formFactor));
+        QTRY_COMPARE(panes(), QString::fromLatin1(screen.panes));
+        QTRY_VERIFY2(unitIs(screen.dpi / 160), qPrintable(QString::number(item("header")->height())));
+    }
+
+    // On a phone the recipe takes the whole window, and Back returns to the list.
+    QTest::keyClick(m_window.get(), Qt::Key_1, Qt::ControlModifier);
+    QTRY_COMPARE(m_window->property("formFactor").toString(), QStringLiteral("phone"));
+    click("recipe_1");
+    QCOMPARE(panes(), QStringLiteral("-+-"));
+    QVERIFY(item("stepsInRecipe")->property("item").value<QObject *>());
+    click("backButton");
+    QCOMPARE(panes(), QStringLiteral("+--"));
+    // A size of no device is this screen again.
+    m_window->resize(1000, 700);
+    QTRY_COMPARE(m_window->property("formFactor").toString(), QStringLiteral("desktop"));
+    QTRY_VERIFY(unitIs(screenDpi / 96));
+
+    // The look is the Theme's, and it is kept for the next start.
+    click("appearanceButton");
+    click("darkModeBox");
+    click("tint2");
+    QCOMPARE(item("header")->property("color").value<QColor>(), QColor(QStringLiteral("#e63946")));
+    QCOMPARE(m_window->property("color").value<QColor>(), QColor(QStringLiteral("#16181d")));
+    stop();
+    QVERIFY(start(app));
+    QCOMPARE(item("header")->property("color").value<QColor>(), QColor(QStringLiteral("#e63946")));
+    QCOMPARE(m_window->property("color").value<QColor>(), QColor(QStringLiteral("#16181d")));
 }
 
 QTEST_MAIN(tst_CatalogSamples)

@@ -16,6 +16,8 @@ GameWindow {
     property url folder
     property int currentIndex: 0
     readonly property alias pictureCount: pictures.count
+    readonly property string folderName: fileUtils.cropPathAndKeepFilename(
+                                             fileUtils.stripSchemeFromUrl(String(folder)).replace(/\/+$/, ""))
     readonly property string currentName: currentIndex < pictures.count ? pictures.get(currentIndex, "fileName") : ""
 
     function openFolder(url) {
@@ -116,8 +118,7 @@ GameWindow {
                     textFormat: Text.PlainText
                     color: "#ffffff"
                     font.pixelSize: 15
-                    text: fileUtils.stripSchemeFromUrl(String(gameWindow.folder)) + "  ·  "
-                          + (pictures.count === 1 ? "1 picture" : pictures.count + " pictures")
+                    text: gameWindow.folderName + "  ·  " + (pictures.count === 1 ? "1 picture" : pictures.count + " pictures")
                 }
 
                 Button {

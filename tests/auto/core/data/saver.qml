@@ -13,7 +13,7 @@ Item {
     readonly property string target: args[args.length - 3]
     readonly property string mode: args[args.length - 2]
     readonly property int first: parseInt(args[args.length - 1])
-    readonly property int payloadLength: 24 * 1024 * 1024
+    readonly property int payloadLength: 8 * 1024 * 1024
     readonly property string fileName: "saves/progress.json"
 
     function generationValue(generation) {

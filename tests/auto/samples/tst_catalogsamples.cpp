@@ -442,6 +442,10 @@ void tst_CatalogSamples::photoViewerOpensAFolderAndZooms()
     QFile notAPicture(folder.filePath(QStringLiteral("notes.txt")));
     QVERIFY(notAPicture.open(QIODevice::WriteOnly));
     notAPicture.close();
+    QFile broken(folder.filePath(QStringLiteral("broken.png")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
 
     // The dialog opens from the tool bar and is answered with the folder.
     click("openFolderButton");
@@ -449,13 +453,16 @@ void tst_CatalogSamples::photoViewerOpensAFolderAndZooms()
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->property("visible").toBool());
     dialog->setProperty("folder", QUrl::fromLocalFile(folder.path()));
+    // Qt reports a file it cannot decode, for its thumbnail and then for the big view.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Error decoding.*broken\\.png")));
     QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
-    QTRY_COMPARE(m_window->property("pictureCount").toInt(), 2);
+    QTRY_COMPARE(m_window->property("pictureCount").toInt(), 3);
     QCOMPARE(m_window->property("currentName").toString(), QStringLiteral("A.PNG"));
     // With no window manager on the test display, the closed dialog does not hand the keyboard back by itself.
     activate(m_window.get());
     const auto loaded = [](QQuickItem *image) { return image && image->property("status").toInt() == 1; };
     QTRY_VERIFY(loaded(findItem(item("thumbnail_1"), QStringLiteral("thumbnailImage"))));
+    QTRY_COMPARE(findItem(item("thumbnail_2"), QStringLiteral("thumbnailImage"))->property("status").toInt(), 3);
     QQuickItem *photo = item("photo");
     QTRY_VERIFY(loaded(photo));
 
@@ -488,11 +495,17 @@ void tst_CatalogSamples::photoViewerOpensAFolderAndZooms()
     QCOMPARE(photo->width(), fittedWidth);
     QTest::keyClick(m_window.get(), Qt::Key_Right);
     QCOMPARE(m_window->property("currentName").toString(), QStringLiteral("b.png"));
+    // A file that only looks like a picture says so.
+    QVERIFY(!item("unreadableLabel")->isVisible());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Error decoding.*broken\\.png")));
+    QTest::keyClick(m_window.get(), Qt::Key_Right);
+    QCOMPARE(m_window->property("currentName").toString(), QStringLiteral("broken.png"));
+    QTRY_VERIFY(item("unreadableLabel")->isVisible());
 
     // The folder is kept for the next start while it is there.
     stop();
     QVERIFY(start(viewer));
-    QTRY_COMPARE(m_window->property("pictureCount").toInt(), 2);
+    QTRY_COMPARE(m_window->property("pictureCount").toInt(), 3);
     stop();
     QVERIFY(folder.remove());
     QVERIFY(start(viewer));

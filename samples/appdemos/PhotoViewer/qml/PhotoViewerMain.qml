@@ -236,6 +236,15 @@ GameWindow {
                 }
 
                 Label {
+                    objectName: "unreadableLabel"
+                    anchors.centerIn: parent
+                    visible: photoView.status === Image.Error
+                    textFormat: Text.PlainText
+                    color: "#bbbbbb"
+                    text: gameWindow.currentName + " cannot be shown: it is no picture this app can read."
+                }
+
+                Label {
                     anchors.centerIn: parent
                     visible: pictures.count === 0 && pictures.status === FolderListModel.Ready
                     color: "#bbbbbb"

@@ -435,7 +435,9 @@ void tst_CatalogSamples::photoViewerOpensAFolderAndZooms()
     // The first start shows the kit's own pictures.
     QTRY_COMPARE(m_window->property("pictureCount").toInt(), 6);
 
-    QTemporaryDir folder;
+    // A name as people give them, which its URL has to escape.
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/Summer 2026 #1 XXXXXX"));
+    QVERIFY(folder.isValid());
     const QString pictures = QStringLiteral(NIMBO_SOURCE_DIR "/samples/appdemos/PhotoViewer/pictures/");
     QVERIFY(QFile::copy(pictures + QStringLiteral("dunes.png"), folder.filePath(QStringLiteral("b.png"))));
     QVERIFY(QFile::copy(pictures + QStringLiteral("forest.png"), folder.filePath(QStringLiteral("A.PNG"))));
@@ -461,8 +463,13 @@ void tst_CatalogSamples::photoViewerOpensAFolderAndZooms()
     // With no window manager on the test display, the closed dialog does not hand the keyboard back by itself.
     activate(m_window.get());
     const auto loaded = [](QQuickItem *image) { return image && image->property("status").toInt() == 1; };
-    QTRY_VERIFY(loaded(findItem(item("thumbnail_1"), QStringLiteral("thumbnailImage"))));
-    QTRY_COMPARE(findItem(item("thumbnail_2"), QStringLiteral("thumbnailImage"))->property("status").toInt(), 3);
+    // Thumbnails come with the list's next layout.
+    const auto thumbnail = [&](const char *name) {
+        QQuickItem *delegate = item(name);
+        return delegate ? findItem(delegate, QStringLiteral("thumbnailImage")) : nullptr;
+    };
+    QTRY_VERIFY(loaded(thumbnail("thumbnail_1")));
+    QTRY_VERIFY(thumbnail("thumbnail_2") && thumbnail("thumbnail_2")->property("status").toInt() == 3);
     QQuickItem *photo = item("photo");
     QTRY_VERIFY(loaded(photo));
 

@@ -2,7 +2,6 @@ import QtQuick 2.5
 import QtQuick.Controls 1.4
 import QtQuick.Dialogs 1.2
 import QtQuick.Layouts 1.1
-import Qt.labs.folderlistmodel 2.12
 import Nimbo 2.0
 import NimboApps 1.0
 
@@ -18,12 +17,31 @@ GameWindow {
     readonly property alias pictureCount: pictures.count
     readonly property string folderName: fileUtils.cropPathAndKeepFilename(
                                              fileUtils.stripSchemeFromUrl(String(folder)).replace(/\/+$/, ""))
-    readonly property string currentName: currentIndex < pictures.count ? pictures.get(currentIndex, "fileName") : ""
+    readonly property string currentName: currentIndex < pictures.count ? pictures.get(currentIndex).fileName : ""
+    readonly property var nameFilters: ["*.png", "*.jpg", "*.jpeg", "*.gif", "*.bmp", "*.webp", "*.svg"]
 
     function openFolder(url) {
-        folder = url
+        showFolder(url)
+        storage.setValue("folder", String(folder))
+    }
+
+    // The folder's pictures come from the engine's file utilities, which
+    // keep any character of a folder's name (Qt's folder model loses a
+    // name with a "#" in it). A folder's URL ends with "/", so a name with a
+    // dot is never taken for a file's.
+    function showFolder(url) {
+        var text = String(url)
+        folder = text.charAt(text.length - 1) === "/" ? text : text + "/"
         currentIndex = 0
-        storage.setValue("folder", String(url))
+        pictures.clear()
+        var names = fileUtils.listFiles(folder, nameFilters).filter(function(name) { return name.charAt(0) !== "." })
+        names.sort(function(a, b) {
+            var left = a.toLowerCase()
+            var right = b.toLowerCase()
+            return left < right ? -1 : left > right ? 1 : 0
+        })
+        for (var i = 0; i < names.length; ++i)
+            pictures.append({ "fileName": names[i], "fileURL": String(folder) + encodeURIComponent(names[i]) })
     }
 
     // A folder kept from an earlier start may be gone since.
@@ -47,17 +65,12 @@ GameWindow {
 
         Component.onCompleted: {
             var kept = getValue("folder")
-            gameWindow.folder = gameWindow.folderExists(kept) ? kept : gameWindow.defaultFolder
+            gameWindow.showFolder(gameWindow.folderExists(kept) ? kept : gameWindow.defaultFolder)
         }
     }
 
-    FolderListModel {
+    ListModel {
         id: pictures
-        folder: gameWindow.folder
-        nameFilters: ["*.png", "*.jpg", "*.jpeg", "*.gif", "*.bmp", "*.webp", "*.svg"]
-        caseSensitive: false
-        showDirs: false
-        sortField: FolderListModel.Name
     }
 
     FileDialog {
@@ -232,7 +245,7 @@ GameWindow {
                     id: photoView
                     objectName: "photoView"
                     anchors.fill: parent
-                    source: gameWindow.currentIndex < pictures.count ? pictures.get(gameWindow.currentIndex, "fileURL") : ""
+                    source: gameWindow.currentIndex < pictures.count ? pictures.get(gameWindow.currentIndex).fileURL : ""
                 }
 
                 Label {
@@ -246,7 +259,7 @@ GameWindow {
 
                 Label {
                     anchors.centerIn: parent
-                    visible: pictures.count === 0 && pictures.status === FolderListModel.Ready
+                    visible: pictures.count === 0
                     color: "#bbbbbb"
                     text: "No pictures in this folder. Choose another with Open Folder…"
                 }

@@ -35,7 +35,7 @@ Item {
     property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples, movementExamples]
-    property var appdemosData: [taskList, notes, habitTracker, chat]
+    property var appdemosData: [taskList, notes, habitTracker, chat, photoViewer, recipeBox]
     property var appExampleData: [themeExamples, navigationExamples, listExamples, appStorageExamples, nativeDialogExamples,
                                   networkExamples]
 
@@ -1083,5 +1083,49 @@ Item {
                 "imageSource": imagePath + "localrequest.png"
             }
         ]
+    })
+
+    readonly property var photoViewer: ({
+        "type": "demo",
+        "title": "Photo Viewer",
+        "image": imagePath + "photoviewer.png",
+        "mainDirectory": exampleAndDemoPath + "appdemos/PhotoViewer/",
+        "mainQmlFile": "qml/PhotoViewerMain.qml",
+        "projectFile": "PhotoViewer.pro",
+        "docLink": "appdemos/photo-viewer.html",
+        "content": "<p>Look through a folder of pictures: press <i>Open Folder…</i> and choose one, pick a picture from the thumbnails "
+                   + "on the left, then zoom with the wheel, the <i>+</i> and <i>−</i> buttons or a pinch, and drag to pan. "
+                   + "The arrow keys go to the next or previous picture. The app opens the folder you chose last, and the "
+                   + "first time a few pictures that come with the kit.</p>"
+                   + screenshots("photoviewer", 240, 160)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>Qt Quick Controls 1 inside a Nimbo <i>GameWindow</i>; the folder is chosen with the <i>FileDialog</i> "
+                   + "of Qt Quick Dialogs.</li>"
+                   + "<li>The engine's <i>fileUtils.listFiles</i> lists the folder's pictures, whatever characters its name holds; "
+                   + "each thumbnail is an <i>Image</i> decoded small and off the main thread (<i>sourceSize</i>, <i>asynchronous</i>).</li>"
+                   + "<li>The picture sits in a <i>Flickable</i> for panning; zooming keeps the point under the wheel or the pinch "
+                   + "where it is.</li>"
+                   + "<li>The folder is kept in a Nimbo <i>Storage</i>, and checked with <i>fileUtils</i> at the next start.</li></ul>"
+    })
+
+    readonly property var recipeBox: ({
+        "type": "demo",
+        "title": "Recipe Box",
+        "image": imagePath + "recipebox.png",
+        "mainDirectory": exampleAndDemoPath + "appdemos/RecipeBox/",
+        "mainQmlFile": "qml/RecipeBoxMain.qml",
+        "projectFile": "RecipeBox.pro",
+        "docLink": "appdemos/recipe-box.html",
+        "content": "<p>A cookbook that fits any screen. On a desktop it shows the recipes, the ingredients and the steps side by side; "
+                   + "choose a tablet in the <i>Resolution</i> menu (<i>Ctrl+7</i>, <i>Ctrl+8</i>) and it shows two panes, "
+                   + "choose a phone (<i>Ctrl+1</i> to <i>Ctrl+6</i>) and a recipe takes the whole window. "
+                   + "<i>Aa</i> switches to dark mode, changes the tint and the text size, and the app keeps your choice.</p>"
+                   + screenshots("recipebox", 240, 152)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>Every size is given in density-independent units, <i>dp()</i> and <i>sp()</i> of the <i>GameWindow</i>, "
+                   + "so a control is as large on every screen.</li>"
+                   + "<li>A window of a device's size shows the app at that device's density (its <i>uiScale</i>), and the layout "
+                   + "follows the window's diagonal in inches (<i>diameterInInches</i>, <i>tablet</i>).</li>"
+                   + "<li>The colours are the <i>Theme</i> singleton of <i>NimboApps</i>; the look is kept in a Nimbo <i>Storage</i>.</li></ul>"
     })
 }

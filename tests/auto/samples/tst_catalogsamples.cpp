@@ -2,6 +2,7 @@
 #include "testengine.h"
 #include "windowitems.h"
 
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTcpServer>
@@ -28,6 +29,8 @@ private slots:
     void notesFindsByWordAndTag();
     void habitTrackerChartsCheckIns();
     void chatWindowsTalk();
+    void photoViewerOpensAFolderAndZooms();
+    void recipeBoxFitsPhoneTabletAndDesktop();
 
 private:
     QQuickWindow *start(const QString &mainFile);
@@ -423,6 +426,161 @@ void tst_CatalogSamples::chatWindowsTalk()
     click("joinButton");
     QTRY_VERIFY(m_window->property("joined").toBool());
     QVERIFY(m_window->property("hosting").toBool());
+}
+
+void tst_CatalogSamples::photoViewerOpensAFolderAndZooms()
+{
+    const QString viewer = QStringLiteral("appdemos/PhotoViewer/qml/PhotoViewerMain.qml");
+    QVERIFY(start(viewer));
+    // The first start shows the kit's own pictures.
+    QTRY_COMPARE(m_window->property("pictureCount").toInt(), 6);
+
+    // A name as people give them, which its URL has to escape.
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/Summer 2026 #1 XXXXXX"));
+    QVERIFY(folder.isValid());
+    const QString pictures = QStringLiteral(NIMBO_SOURCE_DIR "/samples/appdemos/PhotoViewer/pictures/");
+    QVERIFY(QFile::copy(pictures + QStringLiteral("dunes.png"), folder.filePath(QStringLiteral("b.png"))));
+    QVERIFY(QFile::copy(pictures + QStringLiteral("forest.png"), folder.filePath(QStringLiteral("A.PNG"))));
+    QFile notAPicture(folder.filePath(QStringLiteral("notes.txt")));
+    QVERIFY(notAPicture.open(QIODevice::WriteOnly));
+    notAPicture.close();
+    QFile broken(folder.filePath(QStringLiteral("broken.png")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+
+    // The dialog opens from the tool bar and is answered with the folder.
+    click("openFolderButton");
+    QObject *dialog = m_window->findChild<QObject *>(QStringLiteral("folderDialog"));
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    dialog->setProperty("folder", QUrl::fromLocalFile(folder.path()));
+    // Qt reports a file it cannot decode, for its thumbnail and then for the big view.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Error decoding.*broken\\.png")));
+    QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+    QTRY_COMPARE(m_window->property("pictureCount").toInt(), 3);
+    QCOMPARE(m_window->property("currentName").toString(), QStringLiteral("A.PNG"));
+    // With no window manager on the test display, the closed dialog does not hand the keyboard back by itself.
+    activate(m_window.get());
+    const auto loaded = [](QQuickItem *image) { return image && image->property("status").toInt() == 1; };
+    // Thumbnails come with the list's next layout.
+    const auto thumbnail = [&](const char *name) {
+        QQuickItem *delegate = item(name);
+        return delegate ? findItem(delegate, QStringLiteral("thumbnailImage")) : nullptr;
+    };
+    QTRY_VERIFY(loaded(thumbnail("thumbnail_1")));
+    QTRY_VERIFY(thumbnail("thumbnail_2") && thumbnail("thumbnail_2")->property("status").toInt() == 3);
+    QQuickItem *photo = item("photo");
+    QTRY_VERIFY(loaded(photo));
+
+    // Zooming keeps the picture's point under the wheel where it was.
+    QQuickItem *view = item("photoView");
+    const qreal fittedWidth = photo->width();
+    click("zoomInButton");
+    QCOMPARE(view->property("zoom").toReal(), 1.5);
+    QCOMPARE(photo->width(), fittedWidth * 1.5);
+    const QPointF under = view->mapToItem(photo, QPointF(100, 80));
+    const QPointF wheelAt = view->mapToScene(QPointF(100, 80));
+    QWheelEvent wheel(wheelAt, m_window->mapToGlobal(wheelAt.toPoint()), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QGuiApplication::sendEvent(m_window.get(), &wheel);
+    QCOMPARE(view->property("zoom").toReal(), 1.5 * 1.25);
+    const QPointF nowUnder = view->mapToItem(photo, QPointF(100, 80));
+    QVERIFY2(qAbs(nowUnder.x() - under.x() * 1.25) < 1 && qAbs(nowUnder.y() - under.y() * 1.25) < 1,
+             qPrintable(QStringLiteral("%1, %2").arg(nowUnder.x()).arg(nowUnder.y())));
+
+    // Dragging pans.
+    const qreal panX = view->property("contentX").toReal();
+    const QPoint from = centreInWindow(view);
+    QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(m_window.get(), from - QPoint(step * 15, step * 5), 16);
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, from - QPoint(150, 50), 16);
+    QTRY_VERIFY(view->property("contentX").toReal() > panX + 60);
+    click("fitButton");
+    QCOMPARE(view->property("zoom").toReal(), 1.0);
+    QCOMPARE(photo->width(), fittedWidth);
+    QTest::keyClick(m_window.get(), Qt::Key_Right);
+    QCOMPARE(m_window->property("currentName").toString(), QStringLiteral("b.png"));
+    // A file that only looks like a picture says so.
+    QVERIFY(!item("unreadableLabel")->isVisible());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Error decoding.*broken\\.png")));
+    QTest::keyClick(m_window.get(), Qt::Key_Right);
+    QCOMPARE(m_window->property("currentName").toString(), QStringLiteral("broken.png"));
+    QTRY_VERIFY(item("unreadableLabel")->isVisible());
+
+    // The folder is kept for the next start while it is there.
+    stop();
+    QVERIFY(start(viewer));
+    QTRY_COMPARE(m_window->property("pictureCount").toInt(), 3);
+    stop();
+    QVERIFY(folder.remove());
+    QVERIFY(start(viewer));
+    QTRY_COMPARE(m_window->property("pictureCount").toInt(), 6);
+}
+
+// Units per screen: the Resolution menu's devices at their own density, this
+// screen at the desktop's.
+void tst_CatalogSamples::recipeBoxFitsPhoneTabletAndDesktop()
+{
+    const QString app = QStringLiteral("appdemos/RecipeBox/qml/RecipeBoxMain.qml");
+    QVERIFY(start(app));
+    const qreal screenDpi = m_nimbo->engine()->rootContext()->contextProperty(QStringLiteral("screenDpi")).toReal();
+    const auto panes = [&] {
+        QString shown;
+        for (const char *pane : {"recipeList", "recipePane", "stepsPane"})
+            shown += item(pane)->isVisible() ? QLatin1Char('+') : QLatin1Char('-');
+        return shown;
+    };
+    const auto unitIs = [&](qreal pixelsPerUnit) {
+        return qAbs(item("header")->height() - 56 * pixelsPerUnit) < 0.01;
+    };
+    QCOMPARE(m_window->property("formFactor").toString(), QStringLiteral("desktop"));
+    QCOMPARE(panes(), QStringLiteral("+++"));
+    QTRY_VERIFY(unitIs(screenDpi / 96));
+
+    struct Screen {
+        int entry;
+        QSize size;
+        const char *formFactor;
+        const char *panes;
+        qreal dpi;
+    };
+    const Screen screens[] = {{1, QSize(960, 640), "phone", "+--", 326}, {7, QSize(1024, 768), "tablet", "++-", 132},
+                              {6, QSize(1920, 1080), "phone", "+--", 445}, {8, QSize(1280, 800), "tablet", "++-", 216}};
+    for (const Screen &screen : screens) {
+        // Ctrl and the entry's number choose it from the Resolution menu.
+        QTest::keyClick(m_window.get(), Qt::Key(Qt::Key_0 + screen.entry), Qt::ControlModifier);
+        QTRY_COMPARE(m_window->size(), screen.size);
+        // The window's content and its layouts take their new sizes at the next frame.
+        QTRY_COMPARE(m_window->property("formFactor").toString(), QString::fromLatin1(screen.formFactor));
+        QTRY_COMPARE(panes(), QString::fromLatin1(screen.panes));
+        QTRY_VERIFY2(unitIs(screen.dpi / 160), qPrintable(QString::number(item("header")->height())));
+    }
+
+    // On a phone the recipe takes the whole window, and Back returns to the list.
+    QTest::keyClick(m_window.get(), Qt::Key_1, Qt::ControlModifier);
+    QTRY_COMPARE(m_window->property("formFactor").toString(), QStringLiteral("phone"));
+    click("recipe_1");
+    QCOMPARE(panes(), QStringLiteral("-+-"));
+    QVERIFY(item("stepsInRecipe")->property("item").value<QObject *>());
+    click("backButton");
+    QCOMPARE(panes(), QStringLiteral("+--"));
+    // A size of no device is this screen again.
+    m_window->resize(1000, 700);
+    QTRY_COMPARE(m_window->property("formFactor").toString(), QStringLiteral("desktop"));
+    QTRY_VERIFY(unitIs(screenDpi / 96));
+
+    // The look is the Theme's, and it is kept for the next start.
+    click("appearanceButton");
+    click("darkModeBox");
+    click("tint2");
+    QCOMPARE(item("header")->property("color").value<QColor>(), QColor(QStringLiteral("#e63946")));
+    QCOMPARE(m_window->property("color").value<QColor>(), QColor(QStringLiteral("#16181d")));
+    stop();
+    QVERIFY(start(app));
+    QCOMPARE(item("header")->property("color").value<QColor>(), QColor(QStringLiteral("#e63946")));
+    QCOMPARE(m_window->property("color").value<QColor>(), QColor(QStringLiteral("#16181d")));
 }
 
 QTEST_MAIN(tst_CatalogSamples)

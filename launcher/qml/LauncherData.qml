@@ -34,7 +34,8 @@ Item {
     property var homeData: [homeEntry]
     property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
-                               entityExamples, particleExamples, spriteExamples, movementExamples]
+                               entityExamples, particleExamples, spriteExamples, movementExamples,
+                               levelsAndScenesExamples]
     property var appdemosData: [taskList, notes, habitTracker, chat]
     property var appExampleData: [themeExamples, navigationExamples, listExamples, appStorageExamples, nativeDialogExamples,
                                   networkExamples]
@@ -1081,6 +1082,44 @@ Item {
                                + "web service would be asked. The answer is parsed with <i>JSON.parse</i> and fills a "
                                + "<i>ListModel</i>; what is not a forecast is reported, not shown.</p>",
                 "imageSource": imagePath + "localrequest.png"
+            }
+        ]
+    })
+
+    readonly property var levelsAndScenesExamples: ({
+        "type": "example",
+        "title": "Levels and Scene Import",
+        "image": imagePath + "sceneimport.png",
+        "mainDirectory": exampleAndDemoPath + "examples/LevelsAndScenes/",
+        "xmainQmlFile": "Main.qml",
+        "docLink": "levels.html",
+        "content": "<p>Levels from files and from players: a <i>RubeParser</i> builds a level from a physics scene exported "
+                   + "in the JSON format of the RUBE scene editor, with bodies, fixtures, pictures and revolute joints; "
+                   + "a <i>LevelEditor</i> saves, loads, duplicates, removes and exports levels with their entities, "
+                   + "kept in local storage.</p>",
+        "examples": [
+            {
+                "title": "Scene Import",
+                "mainDirectory": exampleAndDemoPath + "examples/LevelsAndScenes/SceneImport/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "levels.html#scene-import",
+                "description": "<p>A machine imported from a scene file of its own: a ball drops on a seesaw held by a "
+                               + "revolute joint with limits and throws the crates, a motorised paddle wheel stirs pebbles, "
+                               + "and a bumper made by the game's own <i>Bouncer.qml</i>, named in the file by the custom "
+                               + "property <i>qmlType</i>, counts its hits. Pictures follow their bodies. <i>R</i> imports the "
+                               + "scene again, <i>D</i> shows the physics shapes.</p>",
+                "imageSource": imagePath + "sceneimport.png"
+            },
+            {
+                "title": "Level Editor",
+                "mainDirectory": exampleAndDemoPath + "examples/LevelsAndScenes/LevelEditor/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "levels.html#level-editor",
+                "description": "<p>Click into the level to place blocks and balls, and <i>Play</i> to let them fall. "
+                               + "<i>Save</i> keeps the level in local storage, <i>New</i> starts an empty one, "
+                               + "<i>Duplicate</i> saves a copy, <i>Remove</i> deletes it, <i>Export</i> writes it as a JSON "
+                               + "file to the documents folder; the list loads any saved level again.</p>",
+                "imageSource": imagePath + "leveleditor.png"
             }
         ]
     })

@@ -137,12 +137,16 @@ function makeCurrent(level) {
     root.currentLevelId = level ? meta.levelId : undefined
     root.currentLevelName = level && meta.levelName !== undefined ? String(meta.levelName) : ""
     root.currentLevelStorageLocation = level && meta.storageLocation !== undefined ? meta.storageLocation : ""
+    // The stores hand out records of their own, so the level's parts are
+    // shared rather than copied: a level of many entities loads and saves
+    // without copying them again.
     var base = loadedLevelBase()
     for (var i = 0; i < memberNames.length; ++i) {
         var name = memberNames[i]
-        root.levelData[name] = copyOf(level ? level[name] : undefined)
+        var part = level && level[name] !== undefined && level[name] !== null ? level[name] : {}
+        root.levelData[name] = part
         if (base)
-            base.levelData[name] = copyOf(level ? level[name] : undefined)
+            base.levelData[name] = part
     }
     if (base)
         base.levelLoaded()

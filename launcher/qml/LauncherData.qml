@@ -32,7 +32,7 @@ Item {
     // A new demo or example group is an entry below, named in its category's
     // list here; positions, menu, home tiles and ids follow from these lists.
     property var homeData: [homeEntry]
-    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell]
+    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples, movementExamples,
                                levelsAndScenesExamples]
@@ -1122,5 +1122,32 @@ Item {
                 "imageSource": imagePath + "leveleditor.png"
             }
         ]
+    })
+
+    readonly property var towerToppler: ({
+        "type": "demo",
+        "title": "Tower Toppler",
+        "image": imagePath + "towertoppler.png",
+        "mainDirectory": exampleAndDemoPath + "demos/TowerToppler/",
+        "mainQmlFile": "qml/TowerTopplerMain.qml",
+        "projectFile": "TowerToppler.pro",
+        "complexity": "Advanced",
+        "docLink": "demos/tower-toppler.html",
+        "tutorialLink": "levels.html",
+        "content": "<p>Knock every red target off its tower with the stones of your sling: drag back and let go to aim and throw, "
+                   + "or press <i>Space</i> for the sling's own throw. Three stones a level, three levels; every target is worth 100 points "
+                   + "and every stone left over 50, and the best score stays. In the <i>Workshop</i> you build a level of your own "
+                   + "from crates and targets, save it and play it again whenever you like.</p>"
+                   + screenshots("towertoppler", 390, 234)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>Every level is a physics scene file in the JSON format of the RUBE scene editor, imported by a "
+                   + "<i>RubeParser</i>: ground, crates with their pictures, a swinging arm on a <i>RevoluteJoint</i> with limits, and "
+                   + "targets made by the game's own <i>Target.qml</i>, named in the file by the custom property <i>qmlType</i>.</li>"
+                   + "<li>A <i>CameraNimbo</i> follows the stone across a field twice as wide as the window.</li>"
+                   + "<li>A target counts as knocked off on a <i>beginContact</i> with the ground or a stone, or when it left its place; "
+                   + "the game checks on the world's <i>stepped</i> signal, so its clock is the engine's loop.</li>"
+                   + "<li>The workshop places <i>EntityBase</i> entities and a <i>LevelEditor</i> saves them as a level in local storage "
+                   + "and loads them again over the workshop's scene.</li>"
+                   + "<li>Pictures and sounds are the kit's own, made by <i>tools/make-scene-files</i> and <i>tools/synth-sounds</i>.</li></ul>"
     })
 }

@@ -111,7 +111,7 @@ void tst_TowerToppler::workshopLevelIsSavedAndPlayed()
     // A target on the ground where the sling's stones land.
     click("targetTool");
     QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier,
-                      playfield->mapToScene(QPointF(745, 432)).toPoint());
+                      playfield->mapToScene(QPointF(760, 432)).toPoint());
     click("saveLevelButton");
     QObject *editor = findNamed<QObject>(m_window.get(), "levelEditor");
     QTRY_COMPARE(editor->property("authorGeneratedLevels").toList().size(), 1);

@@ -26,8 +26,9 @@ GameWindow {
     // Bodies share the coordinates of the scene files' origin, the bottom
     // left of the field: y is negative above the ground's bottom.
     readonly property point slingPoint: Qt.point(96, -64)
-    // The aim of Space: 14 m/s at 40 degrees, in pixels per second.
-    readonly property point defaultThrow: Qt.point(343, -288)
+    // The aim of Space, in pixels per second (14.3 m/s at 42 degrees): it
+    // reaches the first level's target.
+    readonly property point defaultThrow: Qt.point(343, -305)
     readonly property var savedLevels: levelEditor.authorGeneratedLevels
 
     function targets() {

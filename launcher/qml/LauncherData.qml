@@ -32,9 +32,10 @@ Item {
     // A new demo or example group is an entry below, named in its category's
     // list here; positions, menu, home tiles and ids follow from these lists.
     property var homeData: [homeEntry]
-    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell]
+    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
-                               entityExamples, particleExamples, spriteExamples, movementExamples]
+                               entityExamples, particleExamples, spriteExamples, movementExamples,
+                               levelsAndScenesExamples]
     property var appdemosData: [taskList, notes, habitTracker, chat, photoViewer, recipeBox]
     property var appExampleData: [themeExamples, navigationExamples, listExamples, appStorageExamples, nativeDialogExamples,
                                   networkExamples]
@@ -1127,5 +1128,70 @@ Item {
                    + "<li>A window of a device's size shows the app at that device's density (its <i>uiScale</i>), and the layout "
                    + "follows the window's diagonal in inches (<i>diameterInInches</i>, <i>tablet</i>).</li>"
                    + "<li>The colours are the <i>Theme</i> singleton of <i>NimboApps</i>; the look is kept in a Nimbo <i>Storage</i>.</li></ul>"
+    })
+
+    readonly property var levelsAndScenesExamples: ({
+        "type": "example",
+        "title": "Levels and Scene Import",
+        "image": imagePath + "sceneimport.png",
+        "mainDirectory": exampleAndDemoPath + "examples/LevelsAndScenes/",
+        "xmainQmlFile": "Main.qml",
+        "docLink": "levels.html",
+        "content": "<p>Levels from files and from players: a <i>RubeParser</i> builds a level from a physics scene exported "
+                   + "in the JSON format of the RUBE scene editor, with bodies, fixtures, pictures and revolute joints; "
+                   + "a <i>LevelEditor</i> saves, loads, duplicates, removes and exports levels with their entities, "
+                   + "kept in local storage.</p>",
+        "examples": [
+            {
+                "title": "Scene Import",
+                "mainDirectory": exampleAndDemoPath + "examples/LevelsAndScenes/SceneImport/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "levels.html#scene-import",
+                "description": "<p>A machine imported from a scene file of its own: a ball drops on a seesaw held by a "
+                               + "revolute joint with limits and throws the crates, a motorised paddle wheel stirs pebbles, "
+                               + "and a bumper made by the game's own <i>Bouncer.qml</i>, named in the file by the custom "
+                               + "property <i>qmlType</i>, counts its hits. Pictures follow their bodies. <i>R</i> imports the "
+                               + "scene again, <i>D</i> shows the physics shapes.</p>",
+                "imageSource": imagePath + "sceneimport.png"
+            },
+            {
+                "title": "Level Editor",
+                "mainDirectory": exampleAndDemoPath + "examples/LevelsAndScenes/LevelEditor/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "levels.html#level-editor",
+                "description": "<p>Click into the level to place blocks and balls, and <i>Play</i> to let them fall. "
+                               + "<i>Save</i> keeps the level in local storage, <i>New</i> starts an empty one, "
+                               + "<i>Duplicate</i> saves a copy, <i>Remove</i> deletes it, <i>Export</i> writes it as a JSON "
+                               + "file to the documents folder; the list loads any saved level again.</p>",
+                "imageSource": imagePath + "leveleditor.png"
+            }
+        ]
+    })
+
+    readonly property var towerToppler: ({
+        "type": "demo",
+        "title": "Tower Toppler",
+        "image": imagePath + "towertoppler.png",
+        "mainDirectory": exampleAndDemoPath + "demos/TowerToppler/",
+        "mainQmlFile": "qml/TowerTopplerMain.qml",
+        "projectFile": "TowerToppler.pro",
+        "complexity": "Advanced",
+        "docLink": "demos/tower-toppler.html",
+        "tutorialLink": "levels.html",
+        "content": "<p>Knock every red target off its tower with the stones of your sling: drag back and let go to aim and throw, "
+                   + "or press <i>Space</i> for the sling's own throw. Three stones a level, three levels; every target is worth 100 points "
+                   + "and every stone left over 50, and the best score stays. In the <i>Workshop</i> you build a level of your own "
+                   + "from crates and targets, save it and play it again whenever you like.</p>"
+                   + screenshots("towertoppler", 390, 234)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>Every level is a physics scene file in the JSON format of the RUBE scene editor, imported by a "
+                   + "<i>RubeParser</i>: ground, crates with their pictures, a swinging arm on a <i>RevoluteJoint</i> with limits, and "
+                   + "targets made by the game's own <i>Target.qml</i>, named in the file by the custom property <i>qmlType</i>.</li>"
+                   + "<li>A <i>CameraNimbo</i> follows the stone across a field twice as wide as the window.</li>"
+                   + "<li>A target counts as knocked off on a <i>beginContact</i> with the ground or a stone, or when it left its place; "
+                   + "the game checks on the world's <i>stepped</i> signal, so its clock is the engine's loop.</li>"
+                   + "<li>The workshop places <i>EntityBase</i> entities and a <i>LevelEditor</i> saves them as a level in local storage "
+                   + "and loads them again over the workshop's scene.</li>"
+                   + "<li>Pictures and sounds are the kit's own, made by <i>tools/make-scene-files</i> and <i>tools/synth-sounds</i>.</li></ul>"
     })
 }

@@ -1,0 +1,2 @@
+import QtTest 1.1
+SignalSpy {}

@@ -1,0 +1,9 @@
+import QtQuick 2.5
+import Nimbo 2.0
+
+EntityBase {
+    property int hits: 0
+    entityType: "block"
+    toStoreProperties: ["hits"]
+    width: 20; height: 20
+}

@@ -20,7 +20,8 @@ GameWindow {
     readonly property var entityUrls: ({
         "enemy": Qt.resolvedUrl("entities/Enemy.qml"),
         "boss": Qt.resolvedUrl("entities/Boss.qml"),
-        "shot": Qt.resolvedUrl("entities/Shot.qml"),
+        "laser": Qt.resolvedUrl("entities/Laser.qml"),
+        "orb": Qt.resolvedUrl("entities/Orb.qml"),
         "powerup": Qt.resolvedUrl("entities/PowerUp.qml"),
         "explosion": Qt.resolvedUrl("entities/Explosion.qml")
     })
@@ -140,8 +141,8 @@ GameWindow {
     }
 
     function fire(type, x, y, vx, vy) {
-        var shot = entityManager.getEntityById(entityManager.createEntityFromUrlWithProperties(entityUrls.shot, {
-            "atlas": atlas, "entityType": type, "x": x, "y": y
+        var shot = entityManager.getEntityById(entityManager.createEntityFromUrlWithProperties(entityUrls[type], {
+            "atlas": atlas, "x": x, "y": y
         }))
         shot.collider.linearVelocity = Qt.point(vx, vy)
         return shot
@@ -185,6 +186,11 @@ GameWindow {
         entityManager.removeEntityById(enemy.entityId)
     }
 
+    function enemyLeft(enemy) {
+        if (enemy.visible)
+            entityManager.removeEntityById(enemy.entityId)
+    }
+
     function dropPowerUp(kind, x, y) {
         var powerUp = entityManager.getEntityById(entityManager.createEntityFromUrlWithProperties(entityUrls.powerup, {
             "atlas": atlas, "variationType": kind, "x": x, "y": y
@@ -193,10 +199,13 @@ GameWindow {
         return powerUp
     }
 
+    // The mothership cannot be hurt before it has flown in to its place.
     function bossHit(target, laser) {
         if (!playing || !laser.visible)
             return
         entityManager.removeEntityById(laser.entityId)
+        if (!target.arrived)
+            return
         if (--target.health > 0)
             return
         score += 1000 * (stageIndex + 1)
@@ -310,7 +319,7 @@ GameWindow {
                 enemy.fireIn = 1.8 + Math.random() * 1.6
             }
         }
-        if (boss && boss.x <= boss.stopX + 1 && (boss.fireIn -= dt) <= 0) {
+        if (boss && boss.arrived && (boss.fireIn -= dt) <= 0) {
             fireAtPlayer(Qt.point(boss.x + 20, boss.y + 50), stage.boss.fan)
             boss.fireIn = stage.boss.fireEvery
         }

@@ -7,14 +7,13 @@ EntityBase {
     id: boss
 
     readonly property real stopX: 610
+    readonly property bool arrived: x <= stopX + 1
     property url atlas
     property int health: 30
     property int maxHealth: 30
     property real sweep: 90           // pixels per second, up or down
     property real fireIn: 2           // seconds to the next fan
     property alias collider: collider
-
-    signal hit(var laser)
 
     entityType: "boss"
     width: 150
@@ -37,7 +36,7 @@ EntityBase {
         fixture.onBeginContact: {
             var entity = other.getBody().target
             if (entity && entity.entityType === "laser")
-                boss.hit(entity)
+                game.bossHit(boss, entity)
         }
     }
 
@@ -52,7 +51,7 @@ EntityBase {
     MovementAnimation {
         target: boss
         property: "y"
-        velocity: boss.x > boss.stopX + 1 ? 0 : boss.sweep
+        velocity: boss.arrived ? boss.sweep : 0
         minPropertyValue: 50
         maxPropertyValue: 600 - 50 - boss.height
         running: game.playing

@@ -19,9 +19,6 @@ EntityBase {
     property alias collider: collider
     property alias path: path
 
-    signal hit(var laser)
-    signal pathDone()
-
     entityType: "enemy"
     variationType: "fighter"
     poolingEnabled: true
@@ -49,7 +46,7 @@ EntityBase {
         fixture.onBeginContact: {
             var entity = other.getBody().target
             if (entity && entity.entityType === "laser")
-                enemy.hit(entity)
+                game.enemyHit(enemy, entity)
         }
     }
 
@@ -59,7 +56,8 @@ EntityBase {
         velocity: enemy.speed
         rotationAnimationEnabled: false
         paused: !game.playing
-        onPathCompleted: enemy.pathDone()
+        // A fighter that flew its whole path has left the screen.
+        onPathCompleted: game.enemyLeft(enemy)
     }
 
     // A drone's steering: straight on to the left, and up or down towards

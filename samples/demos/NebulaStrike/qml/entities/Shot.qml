@@ -1,8 +1,8 @@
 import QtQuick 2.15
 import Nimbo 2.0
 
-// A shot in flight, pooled: a "laser" of the player's hits enemies, an
-// "orb" of the enemies' hits the player. Both fly straight on.
+// A shot in flight, pooled. Laser.qml, the player's, hits enemies; Orb.qml,
+// the enemies', hits the player. Both fly straight on.
 EntityBase {
     id: shot
 
@@ -10,7 +10,6 @@ EntityBase {
     property alias collider: collider
     readonly property bool isLaser: entityType === "laser"
 
-    entityType: "laser"
     poolingEnabled: true
     width: isLaser ? 20 : 14
     height: isLaser ? 8 : 14

@@ -7,8 +7,8 @@ import Nimbo 2.0
 // keys: a drone steers into the line of fire and is shot for points, its
 // power-up is flown into, the mothership's shot costs a life, and the
 // mothership is shot down, which opens the next stage for good, with the
-// best score. Losing the last life ends the game and a restart plays the
-// same stage again.
+// best score. Losing the last life ends the game, a restart plays the
+// same stage again, and the title button goes back to the title.
 TestCase {
     id: testCase
     name: "NebulaStrike"
@@ -134,5 +134,16 @@ TestCase {
         compare(game.score, 0)
         compare(game.lives, 3)
         compare(game.best, 1234)
+
+        // The title button after a game over takes the stage's entities along.
+        tryVerify(function() { return entities("enemy").length > 0 }, 5000)
+        game.shieldLeft = 0
+        game.lives = 1
+        game.fire("orb", game.player.x + 20, game.player.y + 10, 0, 0)
+        tryCompare(game, "phase", "over", 3000)
+        mouseClick(findChild(game.contentItem, "titleButton"))
+        compare(game.phase, "title")
+        compare(entities("enemy").length, 0)
+        compare(entities("orb").length, 0)
     }
 }

@@ -82,8 +82,7 @@ GameWindow {
 
     // The stage's waves become one list of enemies by the time they come.
     function playStage(data, index) {
-        entityManager.removeEntitiesByFilter(["enemy", "boss", "laser", "orb", "powerup", "explosion"])
-        boss = null
+        clearField()
         stage = data
         stageIndex = index
         stageTime = 0
@@ -282,7 +281,18 @@ GameWindow {
         else if (phase === "over")
             newGame(stageIndex)
         else if (phase === "won")
-            phase = "title"
+            toTitle()
+    }
+
+    function clearField() {
+        entityManager.removeEntitiesByFilter(["enemy", "boss", "laser", "orb", "powerup", "explosion"])
+        boss = null
+    }
+
+    function toTitle() {
+        clearField()
+        phase = "title"
+        scene.forceActiveFocus()
     }
 
     // The game's clock: the stage's waves, the player's flight and guns,
@@ -385,12 +395,6 @@ GameWindow {
         Keys.onSpacePressed: {
             if (!game.playing)
                 game.proceed()
-        }
-        Keys.onEscapePressed: {
-            if (game.phase !== "title") {
-                game.phase = "title"
-                event.accepted = true
-            }
         }
 
         Background {

@@ -41,8 +41,18 @@ Item {
                   ? "Arrows or the joystick fly, hold Space or Fire to shoot. Beat the mothership at the end of each stage. "
                     + "Space or a click plays the newest open stage."
                   : ({ "cleared": "Space or a click: on to the next stage",
-                       "over": "Space or a click: try this stage again   Esc: title",
+                       "over": "Space or a click: try this stage again",
                        "won": "All three stages cleared. Space or a click: title" })[game.phase] || ""
+        }
+        SimpleButton {
+            objectName: "titleButton"
+            visible: game.phase === "over" || game.phase === "cleared"
+            activeFocusOnPress: false
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 170; height: 40
+            color: "#3949ab"
+            text: "Title"
+            onClicked: game.toTitle()
         }
         Row {
             visible: game.phase === "title"

@@ -423,13 +423,17 @@ GameWindow {
             onTouched: game.playerTouched(entity)
         }
 
+        // Entities are made later, so they would land above what follows:
+        // the bar, the touch controls and the screens stay on top by z.
         Hud {
+            z: 1
             width: parent.width
             height: game.hudHeight
         }
 
         JoystickControllerHUD {
             id: joystick
+            z: 1
             visible: game.playing
             enabled: visible
             joystickRadius: 55
@@ -438,6 +442,7 @@ GameWindow {
         }
         SimpleButton {
             id: fireButton
+            z: 1
             visible: game.playing
             activeFocusOnPress: false
             text: "Fire"
@@ -448,6 +453,9 @@ GameWindow {
             onPressedChanged: player.firing = pressed
         }
 
-        Screens { anchors.fill: parent }
+        Screens {
+            z: 2
+            anchors.fill: parent
+        }
     }
 }

@@ -32,7 +32,7 @@ Item {
     // A new demo or example group is an entry below, named in its category's
     // list here; positions, menu, home tiles and ids follow from these lists.
     property var homeData: [homeEntry]
-    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler]
+    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, nebulaStrike]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples, movementExamples,
                                levelsAndScenesExamples]
@@ -1193,5 +1193,35 @@ Item {
                    + "<li>The workshop places <i>EntityBase</i> entities and a <i>LevelEditor</i> saves them as a level in local storage "
                    + "and loads them again over the workshop's scene.</li>"
                    + "<li>Pictures and sounds are the kit's own, made by <i>tools/make-scene-files</i> and <i>tools/synth-sounds</i>.</li></ul>"
+    })
+
+    readonly property var nebulaStrike: ({
+        "type": "demo",
+        "title": "Nebula Strike",
+        "image": imagePath + "nebulastrike.png",
+        "mainDirectory": exampleAndDemoPath + "demos/NebulaStrike/",
+        "mainQmlFile": "qml/NebulaStrikeMain.qml",
+        "projectFile": "NebulaStrike.pro",
+        "complexity": "Advanced",
+        "docLink": "demos/nebula-strike.html",
+        "tutorialLink": "entities-and-colliders.html",
+        "content": "<p>Fly through three stages of space and shoot down what comes. The arrow keys fly the ship and <i>Space</i>, held, "
+                   + "shoots; on a touch screen the joystick flies and the <i>Fire</i> button shoots. Fighters come in waves along their "
+                   + "paths and shoot back, drones steer towards you; some leave a power-up behind: a spread of three shots, a shield or "
+                   + "an extra life. Every stage ends with a mothership. A cleared stage stays open on the title screen, and the best "
+                   + "score stays too.</p>"
+                   + screenshots("nebulastrike", 347, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>Enemies, shots, power-ups and explosions are pooled <i>EntityBase</i> entities of an <i>EntityManager</i>: a "
+                   + "whole stage reuses a few dozen objects.</li>"
+                   + "<li>Every hit is a <i>beginContact</i> of two sensor colliders in a <i>PhysicsWorld</i>, sorted by collision "
+                   + "categories: the player's shots meet only enemies, the enemies' shots only the player.</li>"
+                   + "<li>Fighters fly their wave's waypoints with <i>PathMovement</i>; drones and the mothership move with "
+                   + "<i>MovementAnimation</i>, the drones steering towards the player's height.</li>"
+                   + "<li>The background is three <i>ParallaxItem</i> layers scrolling at their own speeds; explosions are "
+                   + "<i>ParticleNimbo</i> bursts from a particle file; the art is one texture-packer atlas drawn by the kit's own "
+                   + "script, shown with <i>TexturePackerAnimatedSpriteNimbo</i>.</li>"
+                   + "<li>The stages and their waves are a JSON file; the waves, enemy fire and the scrolling run on the world's "
+                   + "<i>stepped</i> signal, and the stages reached and the best score are kept in the window's <i>settings</i>.</li></ul>"
     })
 }

@@ -1,0 +1,4 @@
+// The player's shot.
+Shot {
+    entityType: "laser"
+}

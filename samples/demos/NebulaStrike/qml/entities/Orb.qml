@@ -1,0 +1,4 @@
+// An enemy's shot.
+Shot {
+    entityType: "orb"
+}

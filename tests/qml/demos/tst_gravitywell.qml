@@ -5,7 +5,7 @@ import Nimbo 2.0
 // Gravity Well played through its window: a launch through the first system
 // bends round its planet, picks up the stars and arrives, which opens the
 // next system for good; the planets' pull holds a probe in orbit; a crash
-// ends the flight and a retry puts everything back; the editor builds a
+// ends the flight, a retry puts everything back and Systems leads back to the title; the editor builds a
 // system that is saved among your own and plays after a restart.
 TestCase {
     id: testCase
@@ -110,6 +110,9 @@ TestCase {
         compare(game.entityManager.getEntityArrayByType("star").length, 1, "the star is back")
         compare(centreOf(game.probe), Qt.point(100, 300))
         compare(game.attempts, 1)
+
+        mouseClick(findChild(game.contentItem, "systemsButton"))
+        compare(game.phase, "title")
     }
 
     function test_editorBuildsAndSavesASystem() {

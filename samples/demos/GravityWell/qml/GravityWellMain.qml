@@ -346,8 +346,6 @@ GameWindow {
                     game.phase = "title"
             } else if (game.phase === "title" && event.key === Qt.Key_Space) {
                 game.playNewest()
-            } else if (event.key === Qt.Key_Escape && game.phase !== "title") {
-                game.phase = "title"
             } else {
                 return
             }
@@ -466,6 +464,17 @@ GameWindow {
                   : ""
         }
 
+        // Escape closes the sample's window, so going back is a button.
+        SimpleButton {
+            objectName: "systemsButton"
+            visible: game.phase !== "title" && game.phase !== "editing"
+            activeFocusOnPress: false
+            anchors.right: parent.right; anchors.rightMargin: 10; y: 8
+            width: 90; height: 32
+            text: "Systems"
+            color: "#546e7a"
+            onClicked: game.phase = "title"
+        }
         Row {
             visible: game.phase === "editing"
             anchors.right: parent.right; anchors.rightMargin: 10; y: 8
@@ -494,7 +503,7 @@ GameWindow {
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     color: "#b0bec5"; font.pixelSize: 16
-                    text: game.phase === "cleared" ? "Space: next system   Esc: systems" : "Space: try again   Esc: systems"
+                    text: game.phase === "cleared" ? "Space: next system" : "Space: try again"
                 }
             }
         }

@@ -93,15 +93,28 @@ Item {
             return slider
         }
 
+        // Waits until the item has come to rest in the window: panels lay out
+        // their controls when they are shown, and more controls may still
+        // arrive, so a click must wait for the place it aims at.
+        function settle(item) {
+            for (var parent = item; parent; parent = parent.parent) {
+                if (parent.forceLayout)
+                    parent.forceLayout()
+            }
+            var last = null
+            tryVerify(function () {
+                var at = item.mapToItem(null, 0, 0)
+                var resting = last !== null && at.x === last.x && at.y === last.y && item.width > 0
+                last = at
+                return resting
+            }, 3000, "the control comes to rest")
+        }
+
         // Clicks the slider where value lies, as a user picks it.
         function pick(control, name, value) {
             var slider = sliderOf(control, name)
             var groove = slider.groove
-            // Panels lay out their controls when they are shown.
-            for (var item = slider; item; item = item.parent) {
-                if (item.forceLayout)
-                    item.forceLayout()
-            }
+            settle(groove)
             mouseClick(groove, (value - slider.minimum) / (slider.maximum - slider.minimum) * groove.width,
                        groove.height / 2)
             return slider
@@ -462,6 +475,7 @@ Item {
             var item = make(swatchComponent, { parent: root })
             item.editable.targetEditor = editor
             var groove = sliderOf(controlOf(editor, "swatch", "swatch", "speed"), "numberSlider").groove
+            settle(groove)
             mousePress(groove, groove.width / 2, groove.height / 2)
             compare(pressed.count, 1)
             compare(pressed.signalArguments[0][0], "speed")

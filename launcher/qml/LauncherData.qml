@@ -32,7 +32,7 @@ Item {
     // A new demo or example group is an entry below, named in its category's
     // list here; positions, menu, home tiles and ids follow from these lists.
     property var homeData: [homeEntry]
-    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler]
+    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, moleMayhem]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples, movementExamples,
                                levelsAndScenesExamples]
@@ -1193,5 +1193,31 @@ Item {
                    + "<li>The workshop places <i>EntityBase</i> entities and a <i>LevelEditor</i> saves them as a level in local storage "
                    + "and loads them again over the workshop's scene.</li>"
                    + "<li>Pictures and sounds are the kit's own, made by <i>tools/make-scene-files</i> and <i>tools/synth-sounds</i>.</li></ul>"
+    })
+
+    readonly property var moleMayhem: ({
+        "type": "demo",
+        "title": "Mole Mayhem",
+        "image": imagePath + "molemayhem.png",
+        "mainDirectory": exampleAndDemoPath + "demos/MoleMayhem/",
+        "mainQmlFile": "qml/MoleMayhemMain.qml",
+        "projectFile": "MoleMayhem.pro",
+        "complexity": "Simple",
+        "docLink": "demos/mole-mayhem.html",
+        "content": "<p>Moles pop out of nine holes: whack each one with a click, or with its number key laid out like a keypad "
+                   + "(<i>7 8 9</i> is the top row), before it hides again. Hits in a row raise the combo up to 5x, a miss or an "
+                   + "escaped mole breaks it, and a golden mole is worth five. The round lasts 40 seconds and gets quicker as "
+                   + "its clock runs down; the best score stays.</p>"
+                   + screenshots("molemayhem", 347, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>Every mole is a pooled <i>EntityBase</i> of an <i>EntityManager</i>, so a round reuses a handful of objects.</li>"
+                   + "<li>Its rising, looking about and dizzy animations are frames of one atlas, played by a "
+                   + "<i>TexturePackerAnimatedSpriteNimbo</i>; the mole and its golden variation are drawn by <i>tools/art/make_mole_sheet.py</i>.</li>"
+                   + "<li>The hammer asks the <i>PhysicsWorld</i> what lies under the blow with <i>bodyAt()</i>: each mole has a "
+                   + "sensor <i>BoxCollider</i> that is active only while it can be hit.</li>"
+                   + "<li>The round's clock, the moles' lives and the hammer's swing move on the world's <i>stepped</i> signal, "
+                   + "so the engine's loop is the game's clock.</li>"
+                   + "<li>Particles burst on a hit, the sounds follow the sound setting, and the best score is kept in the "
+                   + "window's <i>settings</i>.</li></ul>"
     })
 }

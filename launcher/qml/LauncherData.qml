@@ -32,7 +32,7 @@ Item {
     // A new demo or example group is an entry below, named in its category's
     // list here; positions, menu, home tiles and ids follow from these lists.
     property var homeData: [homeEntry]
-    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, moleMayhem]
+    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, moleMayhem, skyHopper]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples, movementExamples,
                                levelsAndScenesExamples]
@@ -1219,5 +1219,30 @@ Item {
                    + "so the engine's loop is the game's clock.</li>"
                    + "<li>Particles burst on a hit, the sounds follow the sound setting, and the best score is kept in the "
                    + "window's <i>settings</i>.</li></ul>"
+    })
+
+    readonly property var skyHopper: ({
+        "type": "demo",
+        "title": "Sky Hopper",
+        "image": imagePath + "skyhopper.png",
+        "mainDirectory": exampleAndDemoPath + "demos/SkyHopper/",
+        "mainQmlFile": "qml/SkyHopperMain.qml",
+        "projectFile": "SkyHopper.pro",
+        "complexity": "Simple",
+        "docLink": "demos/sky-hopper.html",
+        "content": "<p>The bird bounces off every cloud it lands on: steer it with the <i>left</i> and <i>right</i> arrow keys, "
+                   + "or hold the mouse on either half of the window, and climb as high as you can. Clouds let it through from "
+                   + "below, flying out at one side brings it in at the other, the clouds lie further apart the higher you get, "
+                   + "and falling out of the view ends the climb. The best height stays.</p>"
+                   + screenshots("skyhopper", 195, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>One-way clouds: in the <i>PhysicsWorld</i>'s <i>preSolve</i> a contact is switched off unless the bird "
+                   + "comes down onto the cloud's top, and a contact that stays on makes it bounce after the step.</li>"
+                   + "<li>A <i>CameraNimbo</i> follows the climb upwards only, by its free position over a level 100 000 pixels high.</li>"
+                   + "<li>Clouds are pooled entities of an <i>EntityManager</i>: new ones come above the view and those left below "
+                   + "go back to the pool.</li>"
+                   + "<li>The bird is steered by a <i>TwoAxisController</i>; every landing puffs particles and plays a sound "
+                   + "that follows the sound setting.</li>"
+                   + "<li>The best height is kept in the window's <i>settings</i>.</li></ul>"
     })
 }

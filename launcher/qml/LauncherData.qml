@@ -32,7 +32,7 @@ Item {
     // A new demo or example group is an entry below, named in its category's
     // list here; positions, menu, home tiles and ids follow from these lists.
     property var homeData: [homeEntry]
-    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, moleMayhem, skyHopper]
+    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, moleMayhem, skyHopper, fruitSlicer]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples, movementExamples,
                                levelsAndScenesExamples]
@@ -1244,5 +1244,28 @@ Item {
                    + "<li>The bird is steered by a <i>TwoAxisController</i>; every landing puffs particles and plays a sound "
                    + "that follows the sound setting.</li>"
                    + "<li>The best height is kept in the window's <i>settings</i>.</li></ul>"
+    })
+
+    readonly property var fruitSlicer: ({
+        "type": "demo",
+        "title": "Fruit Slicer",
+        "image": imagePath + "fruitslicer.png",
+        "mainDirectory": exampleAndDemoPath + "demos/FruitSlicer/",
+        "mainQmlFile": "qml/FruitSlicerMain.qml",
+        "projectFile": "FruitSlicer.pro",
+        "complexity": "Simple",
+        "docLink": "demos/fruit-slicer.html",
+        "content": "<p>Fruit flies up from below: swipe across it with the mouse or a finger to slice it before it falls back. "
+                   + "Three or more fruits in one swipe score double. Let three fall, or slice a bomb, and the game is over; "
+                   + "the volleys grow the longer you last, and the best score stays.</p>"
+                   + screenshots("fruitslicer", 347, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>Fruit and bombs are pooled entities of an <i>EntityManager</i>, thrown as sensor bodies into a "
+                   + "<i>PhysicsWorld</i> with gravity; a volley reuses the fruit of the ones before.</li>"
+                   + "<li>The blade finds what it cuts with <i>world.rayCast()</i> along its path between two pointer moves, so a "
+                   + "fast swipe misses nothing; the cut fruit is gathered first and changed only after the ray is done.</li>"
+                   + "<li>The swipe's trail is a <i>Canvas</i> of its last points, aged on the world's <i>stepped</i> signal, and "
+                   + "every cut bursts juice particles of the fruit's colour.</li>"
+                   + "<li>Sounds follow the sound setting, and the best score is kept in the window's <i>settings</i>.</li></ul>"
     })
 }

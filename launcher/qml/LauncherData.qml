@@ -32,7 +32,7 @@ Item {
     // A new demo or example group is an entry below, named in its category's
     // list here; positions, menu, home tiles and ids follow from these lists.
     property var homeData: [homeEntry]
-    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, moleMayhem, skyHopper, fruitSlicer]
+    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, moleMayhem, skyHopper, fruitSlicer, parking]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples, movementExamples,
                                levelsAndScenesExamples]
@@ -1267,5 +1267,30 @@ Item {
                    + "<li>The swipe's trail is a <i>Canvas</i> of its last points, aged on the world's <i>stepped</i> signal, and "
                    + "every cut bursts juice particles of the fruit's colour.</li>"
                    + "<li>Sounds follow the sound setting, and the best score is kept in the window's <i>settings</i>.</li></ul>"
+    })
+
+    readonly property var parking: ({
+        "type": "demo",
+        "title": "Parking",
+        "image": imagePath + "parking.png",
+        "mainDirectory": exampleAndDemoPath + "demos/Parking/",
+        "mainQmlFile": "qml/ParkingMain.qml",
+        "projectFile": "Parking.pro",
+        "complexity": "Simple",
+        "docLink": "demos/parking.html",
+        "content": "<p>Drive the yellow car into the green bay and stop there, lined up, before the clock runs out. Click or hold "
+                   + "the mouse where the car should go and it steers there by itself, reversing when the point lies behind it; "
+                   + "the arrow keys drive it too. Every bump into a parked car or the kerb is a dent, and the third dent ends "
+                   + "the game. Each level parks more cars and gives less time, and the best score stays.</p>"
+                   + screenshots("parking", 347, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>A <i>MoveToPointHelper</i> inside the car says how to steer towards the point, like a two-axis "
+                   + "controller; the car turns its outputs into the velocity and turn of its body, only while it rolls.</li>"
+                   + "<li>Parked cars and kerbs are static bodies; every dent is a <i>beginContact</i> of the car's box.</li>"
+                   + "<li>The car's body has two fixtures: its box and a small sensor pin in its middle, which must touch the "
+                   + "sensor in the middle of the free bay for the car to count as parked.</li>"
+                   + "<li>Parked cars are pooled entities of an <i>EntityManager</i>; the clock moves on the world's <i>stepped</i> signal.</li>"
+                   + "<li>Sparks fly at a bump, sounds follow the sound setting, and the best score is kept in the window's "
+                   + "<i>settings</i>.</li></ul>"
     })
 }

@@ -32,7 +32,7 @@ Item {
     // A new demo or example group is an entry below, named in its category's
     // list here; positions, menu, home tiles and ids follow from these lists.
     property var homeData: [homeEntry]
-    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, moleMayhem, skyHopper, fruitSlicer, parking]
+    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, moleMayhem, skyHopper, fruitSlicer, parking, towerDefence]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples, movementExamples,
                                levelsAndScenesExamples]
@@ -1291,6 +1291,34 @@ Item {
                    + "sensor in the middle of the free bay for the car to count as parked.</li>"
                    + "<li>Parked cars are pooled entities of an <i>EntityManager</i>; the clock moves on the world's <i>stepped</i> signal.</li>"
                    + "<li>Sparks fly at a bump, sounds follow the sound setting, and the best score is kept in the window's "
+                   + "<i>settings</i>.</li></ul>"
+    })
+
+    readonly property var towerDefence: ({
+        "type": "demo",
+        "title": "Tower Defence",
+        "image": imagePath + "towerdefence.png",
+        "mainDirectory": exampleAndDemoPath + "demos/TowerDefence/",
+        "mainQmlFile": "qml/TowerDefenceMain.qml",
+        "projectFile": "TowerDefence.pro",
+        "complexity": "Medium",
+        "docLink": "demos/tower-defence.html",
+        "content": "<p>Waves of creeps walk the road from left to right. Click a pad beside the road to build a tower there, select a "
+                   + "tower to <i>Upgrade</i> it (more range, damage and pace, up to level three) or <i>Sell</i> it for half of what "
+                   + "went into it, and let no more than ten creeps through. Kills pay gold and score, every cleared wave pays a "
+                   + "bonus, and <i>Space</i> or <i>Next wave</i> calls the next one early for extra gold. From the third wave, "
+                   + "tough brutes walk among the quick runners; the best score stays.</p>"
+                   + screenshots("towerdefence", 347, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>Creeps walk the road's waypoints with a <i>PathMovement</i>; creeps and shots are pooled entities of an "
+                   + "<i>EntityManager</i>, so long waves reuse the same objects.</li>"
+                   + "<li>A tower's range is a sensor <i>CircleCollider</i>: the creeps whose contacts began and have not ended are "
+                   + "the ones it can shoot, and it aims at the one furthest along.</li>"
+                   + "<li>Shots home in on their creep, set going on every world step, and hit on a <i>beginContact</i>, sorted by "
+                   + "collision categories.</li>"
+                   + "<li>Waves, spawns and the towers' fire move on the world's <i>stepped</i> signal; the upgrade and sell buttons "
+                   + "are <i>SimpleButton</i>s that leave the keys with the scene.</li>"
+                   + "<li>Kills burst into particles, sounds follow the sound setting, and the best score is kept in the window's "
                    + "<i>settings</i>.</li></ul>"
     })
 }

@@ -32,7 +32,7 @@ Item {
     // A new demo or example group is an entry below, named in its category's
     // list here; positions, menu, home tiles and ids follow from these lists.
     property var homeData: [homeEntry]
-    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, nebulaStrike]
+    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, nebulaStrike, moleMayhem, skyHopper, fruitSlicer, parking, towerDefence]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples, movementExamples,
                                levelsAndScenesExamples]
@@ -1223,5 +1223,132 @@ Item {
                    + "script, shown with <i>TexturePackerAnimatedSpriteNimbo</i>.</li>"
                    + "<li>The stages and their waves are a JSON file; the waves, enemy fire and the scrolling run on the world's "
                    + "<i>stepped</i> signal, and the stages reached and the best score are kept in the window's <i>settings</i>.</li></ul>"
+    })
+
+    readonly property var moleMayhem: ({
+        "type": "demo",
+        "title": "Mole Mayhem",
+        "image": imagePath + "molemayhem.png",
+        "mainDirectory": exampleAndDemoPath + "demos/MoleMayhem/",
+        "mainQmlFile": "qml/MoleMayhemMain.qml",
+        "projectFile": "MoleMayhem.pro",
+        "complexity": "Simple",
+        "docLink": "demos/mole-mayhem.html",
+        "content": "<p>Moles pop out of nine holes: whack each one with a click, or with its number key laid out like a keypad "
+                   + "(<i>7 8 9</i> is the top row), before it hides again. Hits in a row raise the combo up to 5x, a miss or an "
+                   + "escaped mole breaks it, and a golden mole is worth five. The round lasts 40 seconds and gets quicker as "
+                   + "its clock runs down; the best score stays.</p>"
+                   + screenshots("molemayhem", 347, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>Every mole is a pooled <i>EntityBase</i> of an <i>EntityManager</i>, so a round reuses a handful of objects.</li>"
+                   + "<li>Its rising, looking about and dizzy animations are frames of one atlas, played by a "
+                   + "<i>TexturePackerAnimatedSpriteNimbo</i>; the mole and its golden variation are drawn by <i>tools/art/make_mole_sheet.py</i>.</li>"
+                   + "<li>The hammer asks the <i>PhysicsWorld</i> what lies under the blow with <i>bodyAt()</i>: each mole has a "
+                   + "sensor <i>BoxCollider</i> that is active only while it can be hit.</li>"
+                   + "<li>The round's clock, the moles' lives and the hammer's swing move on the world's <i>stepped</i> signal, "
+                   + "so the engine's loop is the game's clock.</li>"
+                   + "<li>Particles burst on a hit, the sounds follow the sound setting, and the best score is kept in the "
+                   + "window's <i>settings</i>.</li></ul>"
+    })
+
+    readonly property var skyHopper: ({
+        "type": "demo",
+        "title": "Sky Hopper",
+        "image": imagePath + "skyhopper.png",
+        "mainDirectory": exampleAndDemoPath + "demos/SkyHopper/",
+        "mainQmlFile": "qml/SkyHopperMain.qml",
+        "projectFile": "SkyHopper.pro",
+        "complexity": "Simple",
+        "docLink": "demos/sky-hopper.html",
+        "content": "<p>The bird bounces off every cloud it lands on: steer it with the <i>left</i> and <i>right</i> arrow keys, "
+                   + "or hold the mouse on either half of the window, and climb as high as you can. Clouds let it through from "
+                   + "below, flying out at one side brings it in at the other, the clouds lie further apart the higher you get, "
+                   + "and falling out of the view ends the climb. The best height stays.</p>"
+                   + screenshots("skyhopper", 195, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>One-way clouds: in the <i>PhysicsWorld</i>'s <i>preSolve</i> a contact is switched off unless the bird "
+                   + "comes down onto the cloud's top, and a contact that stays on makes it bounce after the step.</li>"
+                   + "<li>A <i>CameraNimbo</i> follows the climb upwards only, by its free position over a level 100 000 pixels high.</li>"
+                   + "<li>Clouds are pooled entities of an <i>EntityManager</i>: new ones come above the view and those left below "
+                   + "go back to the pool.</li>"
+                   + "<li>The bird is steered by a <i>TwoAxisController</i>; every landing puffs particles and plays a sound "
+                   + "that follows the sound setting.</li>"
+                   + "<li>The best height is kept in the window's <i>settings</i>.</li></ul>"
+    })
+
+    readonly property var fruitSlicer: ({
+        "type": "demo",
+        "title": "Fruit Slicer",
+        "image": imagePath + "fruitslicer.png",
+        "mainDirectory": exampleAndDemoPath + "demos/FruitSlicer/",
+        "mainQmlFile": "qml/FruitSlicerMain.qml",
+        "projectFile": "FruitSlicer.pro",
+        "complexity": "Simple",
+        "docLink": "demos/fruit-slicer.html",
+        "content": "<p>Fruit flies up from below: swipe across it with the mouse or a finger to slice it before it falls back. "
+                   + "Three or more fruits in one swipe score double. Let three fall, or slice a bomb, and the game is over; "
+                   + "the volleys grow the longer you last, and the best score stays.</p>"
+                   + screenshots("fruitslicer", 347, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>Fruit and bombs are pooled entities of an <i>EntityManager</i>, thrown as sensor bodies into a "
+                   + "<i>PhysicsWorld</i> with gravity; a volley reuses the fruit of the ones before.</li>"
+                   + "<li>The blade finds what it cuts with <i>world.rayCast()</i> along its path between two pointer moves, so a "
+                   + "fast swipe misses nothing; the cut fruit is gathered first and changed only after the ray is done.</li>"
+                   + "<li>The swipe's trail is a <i>Canvas</i> of its last points, aged on the world's <i>stepped</i> signal, and "
+                   + "every cut bursts juice particles of the fruit's colour.</li>"
+                   + "<li>Sounds follow the sound setting, and the best score is kept in the window's <i>settings</i>.</li></ul>"
+    })
+
+    readonly property var parking: ({
+        "type": "demo",
+        "title": "Parking",
+        "image": imagePath + "parking.png",
+        "mainDirectory": exampleAndDemoPath + "demos/Parking/",
+        "mainQmlFile": "qml/ParkingMain.qml",
+        "projectFile": "Parking.pro",
+        "complexity": "Simple",
+        "docLink": "demos/parking.html",
+        "content": "<p>Drive the yellow car into the green bay and stop there, lined up, before the clock runs out. Click or hold "
+                   + "the mouse where the car should go and it steers there by itself, reversing when the point lies behind it; "
+                   + "the arrow keys drive it too. Every bump into a parked car or the kerb is a dent, and the third dent ends "
+                   + "the game. Each level parks more cars and gives less time, and the best score stays.</p>"
+                   + screenshots("parking", 347, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>A <i>MoveToPointHelper</i> inside the car says how to steer towards the point, like a two-axis "
+                   + "controller; the car turns its outputs into the velocity and turn of its body, only while it rolls.</li>"
+                   + "<li>Parked cars and kerbs are static bodies; every dent is a <i>beginContact</i> of the car's box.</li>"
+                   + "<li>The car's body has two fixtures: its box and a small sensor pin in its middle, which must touch the "
+                   + "sensor in the middle of the free bay for the car to count as parked.</li>"
+                   + "<li>Parked cars are pooled entities of an <i>EntityManager</i>; the clock moves on the world's <i>stepped</i> signal.</li>"
+                   + "<li>Sparks fly at a bump, sounds follow the sound setting, and the best score is kept in the window's "
+                   + "<i>settings</i>.</li></ul>"
+    })
+
+    readonly property var towerDefence: ({
+        "type": "demo",
+        "title": "Tower Defence",
+        "image": imagePath + "towerdefence.png",
+        "mainDirectory": exampleAndDemoPath + "demos/TowerDefence/",
+        "mainQmlFile": "qml/TowerDefenceMain.qml",
+        "projectFile": "TowerDefence.pro",
+        "complexity": "Medium",
+        "docLink": "demos/tower-defence.html",
+        "content": "<p>Waves of creeps walk the road from left to right. Click a pad beside the road to build a tower there, select a "
+                   + "tower to <i>Upgrade</i> it (more range, damage and pace, up to level three) or <i>Sell</i> it for half of what "
+                   + "went into it, and let no more than ten creeps through. Kills pay gold and score, every cleared wave pays a "
+                   + "bonus, and <i>Space</i> or <i>Next wave</i> calls the next one early for extra gold. From the third wave, "
+                   + "tough brutes walk among the quick runners; the best score stays.</p>"
+                   + screenshots("towerdefence", 347, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>Creeps walk the road's waypoints with a <i>PathMovement</i>; creeps and shots are pooled entities of an "
+                   + "<i>EntityManager</i>, so long waves reuse the same objects.</li>"
+                   + "<li>A tower's range is a sensor <i>CircleCollider</i>: the creeps whose contacts began and have not ended are "
+                   + "the ones it can shoot, and it aims at the one furthest along.</li>"
+                   + "<li>Shots home in on their creep, set going on every world step, and hit on a <i>beginContact</i>, sorted by "
+                   + "collision categories.</li>"
+                   + "<li>Waves, spawns and the towers' fire move on the world's <i>stepped</i> signal; the upgrade and sell buttons "
+                   + "are <i>SimpleButton</i>s that leave the keys with the scene.</li>"
+                   + "<li>Kills burst into particles, sounds follow the sound setting, and the best score is kept in the window's "
+                   + "<i>settings</i>.</li></ul>"
     })
 }

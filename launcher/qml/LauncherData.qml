@@ -32,7 +32,7 @@ Item {
     // A new demo or example group is an entry below, named in its category's
     // list here; positions, menu, home tiles and ids follow from these lists.
     property var homeData: [homeEntry]
-    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, nebulaStrike]
+    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, nebulaStrike, balloonPop]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples, movementExamples,
                                levelsAndScenesExamples]
@@ -1223,5 +1223,30 @@ Item {
                    + "script, shown with <i>TexturePackerAnimatedSpriteNimbo</i>.</li>"
                    + "<li>The stages and their waves are a JSON file; the waves, enemy fire and the scrolling run on the world's "
                    + "<i>stepped</i> signal, and the stages reached and the best score are kept in the window's <i>settings</i>.</li></ul>"
+    })
+
+    readonly property var balloonPop: ({
+        "type": "demo",
+        "title": "Balloon Pop",
+        "image": imagePath + "balloonpop.png",
+        "mainDirectory": exampleAndDemoPath + "demos/BalloonPop/",
+        "mainQmlFile": "qml/BalloonPopMain.qml",
+        "projectFile": "BalloonPop.pro",
+        "complexity": "Simple",
+        "docLink": "demos/balloon-pop.html",
+        "content": "<p>Touch the balloons before they float away: coloured ones give a point, gold ones rise faster and give five. "
+                   + "Never touch a spiked ball. Every balloon that escapes and every spiked ball touched costs one of five lives; "
+                   + "the longer a round lasts, the more balloons rise, and the faster. The best score stays.</p>"
+                   + screenshots("balloonpop", 347, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>Balloons and their bursts are pooled <i>EntityBase</i> entities of an <i>EntityManager</i>: a long round "
+                   + "reuses a few dozen objects.</li>"
+                   + "<li>Each balloon's swaying string is a <i>TexturePackerAnimatedSpriteNimbo</i> animation from the demo's own atlas.</li>"
+                   + "<li>A balloon that rises out of the scene touches the sky, a sensor <i>BoxCollider</i> in a <i>PhysicsWorld</i>: "
+                   + "escapes are contacts of colliders.</li>"
+                   + "<li>A pop bursts into shreds of the balloon's colour, a <i>ParticleNimbo</i> effect, with a <i>SoundEffectNimbo</i> "
+                   + "that follows the sound switch of the window's <i>settings</i>.</li>"
+                   + "<li>Balloons rise and bursts fade on the world's <i>stepped</i> signal, so the game's clock is the engine's loop; "
+                   + "the best score is kept in the <i>settings</i>.</li></ul>"
     })
 }

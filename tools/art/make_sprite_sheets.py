@@ -246,10 +246,10 @@ def write_png(path, width, height, rows):
                 + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
 
 
-def make_variant(folder, scale):
+def make_variant(folder, scale, art=ART, sheet_name=SHEET_NAME, sheet_size=256):
     os.makedirs(folder, exist_ok=True)
     frames = []
-    for name, (width, height), draw in ART:
+    for name, (width, height), draw in art:
         canvas = Canvas(width, height, scale)
         draw(canvas)
         box = trimmed(canvas)
@@ -258,7 +258,7 @@ def make_variant(folder, scale):
         frames.append({"name": name, "source": (canvas.width, canvas.height), "box": box,
                        "rotated": rotate, "pixels": cut(canvas, box, rotate)})
 
-    sheet_width = 256 * scale
+    sheet_width = sheet_size * scale
     placed, sheet_height = pack(frames, sheet_width)
     sheet = [[(0.0, 0.0, 0.0, 0.0)] * sheet_width for _ in range(sheet_height)]
     for frame in placed:
@@ -278,13 +278,13 @@ def make_variant(folder, scale):
             "spriteSourceSize": {"x": bx, "y": by, "w": bw, "h": bh},
             "sourceSize": {"w": sw, "h": sh},
         }
-    image = SHEET_NAME + ".png"
+    image = sheet_name + ".png"
     write_png(os.path.join(folder, image), sheet_width, sheet_height, sheet)
     atlas = {"frames": atlas_frames,
              "meta": {"app": "tools/art/make_sprite_sheets.py", "version": "1.0", "image": image,
                       "format": "RGBA8888", "size": {"w": sheet_width, "h": sheet_height},
                       "scale": str(scale), "smartupdate": ""}}
-    with open(os.path.join(folder, SHEET_NAME + ".json"), "w") as f:
+    with open(os.path.join(folder, sheet_name + ".json"), "w") as f:
         json.dump(atlas, f, indent=1, sort_keys=True)
         f.write("\n")
     turned = sum(1 for f in placed if f["rotated"])

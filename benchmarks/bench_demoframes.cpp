@@ -1,0 +1,125 @@
+// Frame times of the game demos during busy play: each demo runs in its own
+// window as a player starts it, is made busy (a late stage of a round, with
+// the player acting every few frames), and the time between frames shown is
+// recorded for a while. A small timed harness, not a Google Benchmark: the
+// figure is the frame pacing of the whole window, which only a run of real
+// seconds shows.
+//
+//   bench_demoframes [SECONDS] [DEMO ...]   (10 s each, every demo by default)
+
+#include "nbapplication.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+struct Demo
+{
+    const char *name;
+    const char *mainFile; // below samples/demos/
+    const char *busy;     // evaluated on the window once, after it is shown
+    const char *act;      // evaluated on the window every actInterval ms
+};
+
+const int actInterval = 150;
+
+const Demo demos[] = {
+    {"BalloonPop", "BalloonPop/qml/BalloonPopMain.qml",
+     // Late in a round: balloons rise often and fast; lives do not run out.
+     "start(); playTime = 60; lives = 1000000",
+     "var b = entityManager.getEntityArrayByType('balloon'); if (b.length > 6) popBalloon(b[b.length - 1])"},
+};
+
+void evaluate(QObject *root, const char *code)
+{
+    if (!code || !*code)
+        return;
+    QQmlExpression expression(qmlContext(root), root, QString::fromUtf8(code));
+    expression.evaluate();
+    if (expression.hasError())
+        QTextStream(stderr) << "bench_demoframes: " << expression.error().toString() << "\n";
+}
+
+bool measure(const Demo &demo, double seconds)
+{
+    QTemporaryDir storage;
+    NBApplication nimbo;
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    engine->setOfflineStoragePath(storage.path());
+    nimbo.initialize(engine.get());
+    engine->load(QUrl::fromLocalFile(QStringLiteral(NIMBO_SOURCE_DIR "/samples/demos/") + QLatin1String(demo.mainFile)));
+    auto *window = qobject_cast<QQuickWindow *>(engine->rootObjects().value(0));
+    if (!window) {
+        QTextStream(stderr) << "bench_demoframes: " << demo.name << " did not load\n";
+        return false;
+    }
+    // Let it settle: pictures and sounds load with the first frames.
+    QEventLoop settle;
+    QTimer::singleShot(1000, &settle, &QEventLoop::quit);
+    settle.exec();
+    evaluate(window, demo.busy);
+
+    std::vector<double> intervals;
+    QElapsedTimer clock;
+    qint64 last = -1;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        if (last >= 0)
+            intervals.push_back((now - last) / 1e6);
+        last = now;
+    });
+    QTimer act;
+    QObject::connect(&act, &QTimer::timeout, window, [&] { evaluate(window, demo.act); });
+    act.start(actInterval);
+    clock.start();
+    QEventLoop run;
+    QTimer::singleShot(int(seconds * 1000), &run, &QEventLoop::quit);
+    run.exec();
+    act.stop();
+
+    if (intervals.empty()) {
+        QTextStream(stderr) << "bench_demoframes: " << demo.name << " drew no frames\n";
+        return false;
+    }
+    const double mean = std::accumulate(intervals.begin(), intervals.end(), 0.0) / intervals.size();
+    const double worst = *std::max_element(intervals.begin(), intervals.end());
+    std::sort(intervals.begin(), intervals.end());
+    const double p99 = intervals[std::min(intervals.size() - 1, size_t(intervals.size() * 0.99))];
+    QTextStream(stdout) << demo.name << ": " << intervals.size() << " frames in " << seconds << " s, mean "
+                        << QString::number(mean, 'f', 2) << " ms (" << QString::number(1000 / mean, 'f', 1)
+                        << " fps), 99th percentile " << QString::number(p99, 'f', 2) << " ms, worst "
+                        << QString::number(worst, 'f', 2) << " ms\n";
+    delete window;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QStringList arguments = app.arguments().mid(1);
+    bool isNumber = false;
+    const double seconds = arguments.value(0).toDouble(&isNumber);
+    if (isNumber)
+        arguments.removeFirst();
+    bool ok = true;
+    for (const Demo &demo : demos) {
+        if (arguments.isEmpty() || arguments.contains(QLatin1String(demo.name)))
+            ok = measure(demo, isNumber ? seconds : 10.0) && ok;
+    }
+    return ok ? 0 : 1;
+}

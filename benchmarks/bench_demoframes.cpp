@@ -41,6 +41,10 @@ const Demo demos[] = {
      // Late in a round: balloons rise often and fast; lives do not run out.
      "start(); playTime = 60; lives = 1000000",
      "var b = entityManager.getEntityArrayByType('balloon'); if (b.length > 6) popBalloon(b[b.length - 1])"},
+    {"TowerStack", "TowerStack/qml/TowerStackMain.qml",
+     "start()",
+     // A crate whenever the claw is free, mostly onto the tower; a new round when one ends.
+     "if (phase !== 'playing') start(); swing = Math.asin((Math.random() - 0.5) * 0.2); drop()"},
 };
 
 void evaluate(QObject *root, const char *code)

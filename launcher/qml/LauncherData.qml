@@ -32,7 +32,7 @@ Item {
     // A new demo or example group is an entry below, named in its category's
     // list here; positions, menu, home tiles and ids follow from these lists.
     property var homeData: [homeEntry]
-    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, nebulaStrike, balloonPop]
+    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, nebulaStrike, balloonPop, towerStack]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples, movementExamples,
                                levelsAndScenesExamples]
@@ -1248,5 +1248,29 @@ Item {
                    + "that follows the sound switch of the window's <i>settings</i>.</li>"
                    + "<li>Balloons rise and bursts fade on the world's <i>stepped</i> signal, so the game's clock is the engine's loop; "
                    + "the best score is kept in the <i>settings</i>.</li></ul>"
+    })
+
+    readonly property var towerStack: ({
+        "type": "demo",
+        "title": "Tower Stack",
+        "image": imagePath + "towerstack.png",
+        "mainDirectory": exampleAndDemoPath + "demos/TowerStack/",
+        "mainQmlFile": "qml/TowerStackMain.qml",
+        "projectFile": "TowerStack.pro",
+        "complexity": "Simple",
+        "docLink": "demos/tower-stack.html",
+        "content": "<p>The crane swings a crate to and fro: press <i>Space</i> or touch to let it go, and build the tallest tower you can. "
+                   + "A crate that lands on the tower scores a point, one right above the crate below scores three, and the crane swings "
+                   + "faster as the tower grows. Three crates on the ground end the game; the best score stays.</p>"
+                   + screenshots("towerstack", 347, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>Every crate is a pooled <i>EntityBase</i> with a dynamic <i>BoxCollider</i> in a <i>PhysicsWorld</i> with gravity: "
+                   + "the tower really stacks, leans and can fall.</li>"
+                   + "<li>A landing is the first <i>beginContact</i> of a crate with the base or another crate; a crate that reaches the "
+                   + "ground is lost. No overlap test of its own.</li>"
+                   + "<li>Crates, the crane's claw and the star of a perfect landing are <i>TexturePackerAnimatedSpriteNimbo</i> frames "
+                   + "from the demo's atlas; dust puffs are <i>ParticleNimbo</i> effects, pooled like the crates.</li>"
+                   + "<li>The crane swings and the view follows the tower upwards on the world's <i>stepped</i> signal; sounds are "
+                   + "<i>SoundEffectNimbo</i> effects that follow the sound switch, and the best score is kept in the <i>settings</i>.</li></ul>"
     })
 }

@@ -66,8 +66,62 @@ BALLOON_POP = ([("balloon_%s_%d" % (name, i), (48, 80), balloon(colour, i))
                + [("spike", (48, 48), spike)])
 
 
+# --- Tower Stack --------------------------------------------------------------
+
+CRATE_COLOURS = {"amber": "#e9a23b", "teal": "#3c9d9b", "plum": "#9b5de5", "coral": "#f15bb5"}
+
+
+def crate(colour):
+    """A painted wooden crate with planks and a cross brace. Logical 80 x 40."""
+    def draw(canvas):
+        base = rgb(colour)
+        canvas.box(40, 20, 40, 20, 3, shade(base, 0.55))
+        canvas.box(40, 20, 37, 17, 2, base)
+        for y in (13, 27):
+            canvas.capsule(5, y, 75, y, 0.6, shade(base, 0.8))
+        canvas.capsule(8, 6, 72, 34, 2.6, shade(base, 0.7))
+        canvas.box(40, 4.5, 36, 1.5, 1, rgb("#ffffff", 0.3))
+        for x in (7, 73):
+            for y in (7, 33):
+                canvas.circle(x, y, 1.6, shade(base, 0.45))
+    return draw
+
+
+def star(i, count=6):
+    """A twinkling star, turning and growing: frame i of count. Logical 48 x 48."""
+    def draw(canvas):
+        t = i / (count - 1)
+        size = 10 + 12 * math.sin(t * math.pi)
+        turn = t * math.pi / 2
+        points = [(24 + r * math.sin(turn + k * math.pi / 4), 24 - r * math.cos(turn + k * math.pi / 4))
+                  for k, r in zip(range(8), [size, size * 0.35] * 4)]
+        canvas.polygon(points, rgb("#fff3b0"))
+        canvas.circle(24, 24, size * 0.22, rgb("#ffffff"))
+    return draw
+
+
+def hook(opened):
+    """The crane's claw, shut round a crate or opened to let it go. Logical 64 x 40."""
+    def draw(canvas):
+        steel, dark = rgb("#8d99ae"), rgb("#2b2d42")
+        canvas.capsule(32, 0, 32, 12, 2.2, dark)
+        canvas.box(32, 14, 16, 5, 2, steel)
+        spread = 10 if opened else 0
+        canvas.capsule(20, 16, 14 - spread, 34, 2.6, steel)
+        canvas.capsule(44, 16, 50 + spread, 34, 2.6, steel)
+        canvas.capsule(14 - spread, 34, 19 - spread, 39, 2.4, dark)
+        canvas.capsule(50 + spread, 34, 45 + spread, 39, 2.4, dark)
+    return draw
+
+
+TOWER_STACK = ([("crate_%s" % name, (80, 40), crate(colour)) for name, colour in sorted(CRATE_COLOURS.items())]
+               + [("star_%d" % i, (48, 48), star(i)) for i in range(6)]
+               + [("hook_shut", (64, 40), hook(False)), ("hook_open", (64, 40), hook(True))])
+
+
 GAMES = {
     "BalloonPop": ("balloonpop", BALLOON_POP, 256),
+    "TowerStack": ("towerstack", TOWER_STACK, 256),
 }
 
 

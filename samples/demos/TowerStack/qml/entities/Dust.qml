@@ -28,8 +28,8 @@ EntityBase {
         sourcePositionVariance: Qt.point(40, 2)
         speed: 60
         speedVariance: 30
-        angle: 90
-        angleVariance: 70
+        angle: 270 // upwards
+        angleVariance: 75
         startParticleSize: 14
         startParticleSizeVariance: 4
         finishParticleSize: 26

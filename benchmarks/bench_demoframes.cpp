@@ -1,7 +1,8 @@
 // Frame times of the game demos during busy play: each demo runs in its own
 // window as a player starts it, is made busy (a late stage of a round, with
 // the player acting every few frames), and the time between frames shown is
-// recorded for a while. A small timed harness, not a Google Benchmark: the
+// recorded for a while. The window draws continuously, as fast as it can,
+// so the figures are what a frame costs. A small timed harness, not a Google Benchmark: the
 // figure is the frame pacing of the whole window, which only a run of real
 // seconds shows.
 //
@@ -45,6 +46,10 @@ const Demo demos[] = {
      "start()",
      // A crate whenever the claw is free, mostly onto the tower; a new round when one ends.
      "if (phase !== 'playing') start(); swing = Math.asin((Math.random() - 0.5) * 0.2); drop()"},
+    {"Pong", "Pong/qml/PongMain.qml",
+     "start()",
+     // Both paddles follow the ball, so rallies go on and the ball gets quick.
+     "var b = currentBall(); if (b) { leftPaddle.y = rightPaddle.y = Math.max(0, Math.min(500, b.y - 38)) }"},
 };
 
 void evaluate(QObject *root, const char *code)
@@ -77,13 +82,19 @@ bool measure(const Demo &demo, double seconds)
     evaluate(window, demo.busy);
 
     std::vector<double> intervals;
+    double worstAt = 0; // seconds into the run
     QElapsedTimer clock;
     qint64 last = -1;
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
         const qint64 now = clock.nsecsElapsed();
-        if (last >= 0)
+        if (last >= 0) {
             intervals.push_back((now - last) / 1e6);
+            if (intervals.back() >= *std::max_element(intervals.begin(), intervals.end()))
+                worstAt = now / 1e9;
+        }
         last = now;
+        // Drawn again at once: a still moment must not count as one long frame.
+        window->update();
     });
     QTimer act;
     QObject::connect(&act, &QTimer::timeout, window, [&] { evaluate(window, demo.act); });
@@ -105,7 +116,7 @@ bool measure(const Demo &demo, double seconds)
     QTextStream(stdout) << demo.name << ": " << intervals.size() << " frames in " << seconds << " s, mean "
                         << QString::number(mean, 'f', 2) << " ms (" << QString::number(1000 / mean, 'f', 1)
                         << " fps), 99th percentile " << QString::number(p99, 'f', 2) << " ms, worst "
-                        << QString::number(worst, 'f', 2) << " ms\n";
+                        << QString::number(worst, 'f', 2) << " ms (at " << QString::number(worstAt, 'f', 1) << " s)\n";
     delete window;
     return true;
 }

@@ -32,7 +32,7 @@ Item {
     // A new demo or example group is an entry below, named in its category's
     // list here; positions, menu, home tiles and ids follow from these lists.
     property var homeData: [homeEntry]
-    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, nebulaStrike, balloonPop, towerStack]
+    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, nebulaStrike, balloonPop, towerStack, pong]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples, movementExamples,
                                levelsAndScenesExamples]
@@ -1272,5 +1272,29 @@ Item {
                    + "from the demo's atlas; dust puffs are <i>ParticleNimbo</i> effects, pooled like the crates.</li>"
                    + "<li>The crane swings and the view follows the tower upwards on the world's <i>stepped</i> signal; sounds are "
                    + "<i>SoundEffectNimbo</i> effects that follow the sound switch, and the best score is kept in the <i>settings</i>.</li></ul>"
+    })
+
+    readonly property var pong: ({
+        "type": "demo",
+        "title": "Pong",
+        "image": imagePath + "pong.png",
+        "mainDirectory": exampleAndDemoPath + "demos/Pong/",
+        "mainQmlFile": "qml/PongMain.qml",
+        "projectFile": "Pong.pro",
+        "complexity": "Simple",
+        "docLink": "demos/pong.html",
+        "content": "<p>Pong for two players at one keyboard: <i>W</i> and <i>S</i> move the left paddle, the <i>Up</i> and <i>Down</i> "
+                   + "arrows the right one. The ball speeds up with every hit and leaves a paddle the steeper the nearer its end it "
+                   + "was hit. The first to seven points wins; the longest rally stays.</p>"
+                   + screenshots("pong", 347, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>The ball is a pooled <i>EntityBase</i> with a bouncing <i>CircleCollider</i> in a <i>PhysicsWorld</i>; "
+                   + "it bounces off the walls by itself, and paddle hits and goals are <i>beginContact</i>s of colliders.</li>"
+                   + "<li>The paddles are kinematic <i>BoxCollider</i>s driven by one <i>TwoAxisController</i> that holds both players' "
+                   + "keys as input actions.</li>"
+                   + "<li>The spinning ball and the paddles are <i>TexturePackerAnimatedSpriteNimbo</i> frames from the demo's atlas; "
+                   + "hits throw <i>ParticleNimbo</i> sparks, pooled too.</li>"
+                   + "<li>Serves wait on the world's <i>stepped</i> signal; sounds are <i>SoundEffectNimbo</i> effects that follow the "
+                   + "sound switch, and the longest rally is kept in the <i>settings</i>.</li></ul>"
     })
 }

@@ -119,7 +119,36 @@ TOWER_STACK = ([("crate_%s" % name, (80, 40), crate(colour)) for name, colour in
                + [("hook_shut", (64, 40), hook(False)), ("hook_open", (64, 40), hook(True))])
 
 
+# --- Pong ---------------------------------------------------------------------
+
+def pong_ball(i, count=6):
+    """A glowing ball with a seam that turns: frame i of count. Logical 24 x 24."""
+    def draw(canvas):
+        canvas.circle(12, 12, 11, rgb("#fefae0", 0.35))
+        canvas.circle(12, 12, 9, rgb("#fefae0"))
+        a = math.pi * i / count
+        dx, dy = 7 * math.cos(a), 7 * math.sin(a)
+        canvas.capsule(12 - dx, 12 - dy, 12 + dx, 12 + dy, 1.1, rgb("#e9c46a"))
+        canvas.circle(9, 8, 2.2, rgb("#ffffff", 0.8))
+    return draw
+
+
+def paddle(colour):
+    """A player's bat with a bright edge. Logical 16 x 100."""
+    def draw(canvas):
+        base = rgb(colour)
+        canvas.box(8, 50, 8, 50, 6, shade(base, 0.6))
+        canvas.box(8, 50, 6, 48, 5, base)
+        canvas.box(6, 50, 1.5, 42, 1.5, rgb("#ffffff", 0.45))
+    return draw
+
+
+PONG = ([("ball_%d" % i, (24, 24), pong_ball(i)) for i in range(6)]
+        + [("paddle_left", (16, 100), paddle("#4cc9f0")), ("paddle_right", (16, 100), paddle("#f77f00"))])
+
+
 GAMES = {
+    "Pong": ("pong", PONG, 128),
     "BalloonPop": ("balloonpop", BALLOON_POP, 256),
     "TowerStack": ("towerstack", TOWER_STACK, 256),
 }

@@ -50,6 +50,15 @@ const Demo demos[] = {
      "start()",
      // Both paddles follow the ball, so rallies go on and the ball gets quick.
      "var b = currentBall(); if (b) { leftPaddle.y = rightPaddle.y = Math.max(0, Math.min(500, b.y - 38)) }"},
+    {"Snake", "Snake/qml/SnakeMain.qml",
+     // A long snake at full speed.
+     "start(); score = 30; growing = 60",
+     // Round and round the field's edge, a new round after a crash.
+     "if (phase !== 'playing') { start(); score = 30; growing = 60 }"
+     " else if (direction === 'right' && head.column >= columns - 2) turn('down');"
+     " else if (direction === 'down' && head.row >= rows - 2) turn('left');"
+     " else if (direction === 'left' && head.column <= 1) turn('up');"
+     " else if (direction === 'up' && head.row <= 1) turn('right')"},
 };
 
 void evaluate(QObject *root, const char *code)

@@ -32,7 +32,7 @@ Item {
     // A new demo or example group is an entry below, named in its category's
     // list here; positions, menu, home tiles and ids follow from these lists.
     property var homeData: [homeEntry]
-    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, nebulaStrike, balloonPop, towerStack, pong]
+    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, nebulaStrike, balloonPop, towerStack, pong, snake]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples, movementExamples,
                                levelsAndScenesExamples]
@@ -1296,5 +1296,28 @@ Item {
                    + "hits throw <i>ParticleNimbo</i> sparks, pooled too.</li>"
                    + "<li>Serves wait on the world's <i>stepped</i> signal; sounds are <i>SoundEffectNimbo</i> effects that follow the "
                    + "sound switch, and the longest rally is kept in the <i>settings</i>.</li></ul>"
+    })
+
+    readonly property var snake: ({
+        "type": "demo",
+        "title": "Snake",
+        "image": imagePath + "snake.png",
+        "mainDirectory": exampleAndDemoPath + "demos/Snake/",
+        "mainQmlFile": "qml/SnakeMain.qml",
+        "projectFile": "Snake.pro",
+        "complexity": "Simple",
+        "docLink": "demos/snake.html",
+        "content": "<p>Steer the snake with the arrow keys, or touch beside its head, and eat the apples: each one makes it a piece "
+                   + "longer and a little faster. Running into a wall or into its own body ends the game; the best score stays.</p>"
+                   + screenshots("snake", 347, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>The snake moves one cell at a time on the world's <i>stepped</i> signal, every few steps and more often "
+                   + "with every apple: grid movement on the engine's loop.</li>"
+                   + "<li>Its head is the one dynamic <i>BoxCollider</i>; what it runs into, an apple, a wall or its own body, is a "
+                   + "<i>beginContact</i>, never a comparison of cells.</li>"
+                   + "<li>The body's pieces and the apples are pooled <i>EntityBase</i> entities; the head's tongue and the apple's "
+                   + "glint are <i>TexturePackerAnimatedSpriteNimbo</i> animations from the demo's atlas.</li>"
+                   + "<li>An apple eaten bursts into <i>ParticleNimbo</i> sparks; the arrow keys come through a <i>TwoAxisController</i>; "
+                   + "sounds follow the sound switch and the best score is kept in the <i>settings</i>.</li></ul>"
     })
 }

@@ -147,7 +147,55 @@ PONG = ([("ball_%d" % i, (24, 24), pong_ball(i)) for i in range(6)]
         + [("paddle_left", (16, 100), paddle("#4cc9f0")), ("paddle_right", (16, 100), paddle("#f77f00"))])
 
 
+# --- Snake --------------------------------------------------------------------
+
+SNAKE_GREEN, SNAKE_DARK = rgb("#80b918"), rgb("#2b9348")
+
+
+def snake_head(i, count=4):
+    """The head, facing right, flicking its tongue: frame i of count. Logical 24 x 24."""
+    def draw(canvas):
+        tongue = [0, 4, 7, 4][i % count]
+        if tongue:
+            canvas.capsule(20, 12, 20 + tongue * 0.5, 12, 0.8, rgb("#d00000"))
+            canvas.capsule(20 + tongue * 0.5, 12, 21 + tongue * 0.5, 10.5, 0.6, rgb("#d00000"))
+            canvas.capsule(20 + tongue * 0.5, 12, 21 + tongue * 0.5, 13.5, 0.6, rgb("#d00000"))
+        canvas.box(11, 12, 10, 10, 6, SNAKE_DARK)
+        canvas.box(11, 12, 8.5, 8.5, 5, SNAKE_GREEN)
+        for y in (7, 17):
+            canvas.circle(14, y, 2.8, rgb("#ffffff"))
+            canvas.circle(15, y, 1.5, rgb("#1b1b1b"))
+    return draw
+
+
+def snake_body(light):
+    """One segment of the body; the stripes alternate. Logical 24 x 24."""
+    def draw(canvas):
+        canvas.box(12, 12, 10.5, 10.5, 5, SNAKE_DARK)
+        canvas.box(12, 12, 9, 9, 4, SNAKE_GREEN if light else shade(SNAKE_GREEN, 0.85))
+        canvas.circle(12, 12, 3, rgb("#d4f28b", 0.8))
+    return draw
+
+
+def apple(i, count=4):
+    """An apple with a glint that travels: frame i of count. Logical 24 x 24."""
+    def draw(canvas):
+        canvas.capsule(12, 7, 13, 2, 1, rgb("#6f4518"))
+        canvas.ellipse(16, 4, 4, 2, rgb("#55a630"))
+        canvas.circle(12, 14, 9, rgb("#9d0208"))
+        canvas.circle(11.5, 13.5, 8, rgb("#e63946"))
+        t = i / count
+        canvas.ellipse(7 + 3 * t, 10 + 2 * t, 1.6, 2.8, rgb("#ffffff", 0.8 - 0.5 * t))
+    return draw
+
+
+SNAKE = ([("head_%d" % i, (24, 24), snake_head(i)) for i in range(4)]
+         + [("body_light", (24, 24), snake_body(True)), ("body_dark", (24, 24), snake_body(False))]
+         + [("apple_%d" % i, (24, 24), apple(i)) for i in range(4)])
+
+
 GAMES = {
+    "Snake": ("snake", SNAKE, 128),
     "Pong": ("pong", PONG, 128),
     "BalloonPop": ("balloonpop", BALLOON_POP, 256),
     "TowerStack": ("towerstack", TOWER_STACK, 256),

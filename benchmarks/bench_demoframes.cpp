@@ -59,6 +59,13 @@ const Demo demos[] = {
      " else if (direction === 'down' && head.row >= rows - 2) turn('left');"
      " else if (direction === 'left' && head.column <= 1) turn('up');"
      " else if (direction === 'up' && head.row <= 1) turn('right')"},
+    {"Chopper", "Chopper/qml/ChopperMain.qml",
+     // Far into the cave: fast, long columns.
+     "press(); helicopter.x += 20000; nextPillarX = helicopter.x + 300",
+     // Holds the helicopter in the middle of the cave and flies through the rocks unharmed.
+     "if (phase !== 'playing') press(); helicopter.y = 275; helicopter.collider.linearVelocity.y = 0;"
+     " var p = entityManager.getEntityArrayByType('pillar'); for (var i = 0; i < p.length; ++i)"
+     " if (p[i].x < helicopter.x + 120) p[i].y = -1000"},
 };
 
 void evaluate(QObject *root, const char *code)

@@ -32,7 +32,7 @@ Item {
     // A new demo or example group is an entry below, named in its category's
     // list here; positions, menu, home tiles and ids follow from these lists.
     property var homeData: [homeEntry]
-    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, nebulaStrike, balloonPop, towerStack, pong, snake]
+    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, nebulaStrike, balloonPop, towerStack, pong, snake, chopper]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples, movementExamples,
                                levelsAndScenesExamples]
@@ -1319,5 +1319,29 @@ Item {
                    + "glint are <i>TexturePackerAnimatedSpriteNimbo</i> animations from the demo's atlas.</li>"
                    + "<li>An apple eaten bursts into <i>ParticleNimbo</i> sparks; the arrow keys come through a <i>TwoAxisController</i>; "
                    + "sounds follow the sound switch and the best score is kept in the <i>settings</i>.</li></ul>"
+    })
+
+    readonly property var chopper: ({
+        "type": "demo",
+        "title": "Chopper",
+        "image": imagePath + "chopper.png",
+        "mainDirectory": exampleAndDemoPath + "demos/Chopper/",
+        "mainQmlFile": "qml/ChopperMain.qml",
+        "projectFile": "Chopper.pro",
+        "complexity": "Simple",
+        "docLink": "demos/chopper.html",
+        "content": "<p>One button flies the helicopter: hold <i>Space</i>, or touch and hold, to climb, and let go to sink. Fly through "
+                   + "the cave past the rock columns and take the coins on the way; the cave gets faster and its columns longer the "
+                   + "further you get. The best score stays.</p>"
+                   + screenshots("chopper", 347, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>The helicopter is a dynamic <i>BoxCollider</i> under gravity; the button pushes it up with "
+                   + "<i>applyLinearImpulse</i> on every step of the <i>PhysicsWorld</i> it is held.</li>"
+                   + "<li>Rock columns and coins are pooled <i>EntityBase</i> entities, made ahead and returned to the pool behind; "
+                   + "crashes and coins are <i>beginContact</i>s of colliders.</li>"
+                   + "<li>The mountains behind are two <i>ParallaxItem</i> layers that move at a fifth and a half of the level's pace.</li>"
+                   + "<li>The rotor and the coins spin in <i>TexturePackerAnimatedSpriteNimbo</i> animations from the demo's atlas; "
+                   + "a crash and a coin burst into <i>ParticleNimbo</i> effects; the engine's hum, the coins and the crash are "
+                   + "<i>SoundEffectNimbo</i> effects that follow the sound switch, and the best score is kept in the <i>settings</i>.</li></ul>"
     })
 }

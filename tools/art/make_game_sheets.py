@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_sprite_sheets import VARIANTS, make_variant, rgb  # noqa: E402
+from make_sprite_sheets import VARIANTS, coin, make_variant, rgb  # noqa: E402
 
 
 def shade(colour, factor):
@@ -194,7 +194,34 @@ SNAKE = ([("head_%d" % i, (24, 24), snake_head(i)) for i in range(4)]
          + [("apple_%d" % i, (24, 24), apple(i)) for i in range(4)])
 
 
+# --- Chopper ------------------------------------------------------------------
+
+def chopper(i, count=4):
+    """A little helicopter facing right, its rotor turning: frame i of count.
+    Logical 72 x 40."""
+    def draw(canvas):
+        body, dark, glass = rgb("#f4a261"), rgb("#9c4f1d"), rgb("#a8dadc")
+        # The rotor seen from the side: a blade whose length swings.
+        half = 30 * abs(math.cos(math.pi * i / count)) + 4
+        canvas.capsule(34 - half, 4, 34 + half, 4, 1.6, rgb("#343a40"))
+        canvas.capsule(34, 4, 34, 11, 1.5, rgb("#343a40"))
+        canvas.capsule(6, 18, 26, 20, 3, dark)
+        canvas.circle(5, 17, 4.5 if i % 2 else 3.5, rgb("#343a40", 0.8))
+        canvas.ellipse(40, 21, 19, 11, dark)
+        canvas.ellipse(40, 20, 17.5, 9.5, body)
+        canvas.ellipse(48, 17, 8, 5.5, glass)
+        canvas.capsule(28, 35, 54, 35, 1.4, rgb("#343a40"))
+        canvas.capsule(33, 30, 31, 35, 1, rgb("#343a40"))
+        canvas.capsule(49, 30, 51, 35, 1, rgb("#343a40"))
+    return draw
+
+
+CHOPPER = ([("chopper_%d" % i, (72, 40), chopper(i)) for i in range(4)]
+           + [("coin_%d" % i, (32, 32), coin(i)) for i in range(8)])
+
+
 GAMES = {
+    "Chopper": ("chopper", CHOPPER, 256),
     "Snake": ("snake", SNAKE, 128),
     "Pong": ("pong", PONG, 128),
     "BalloonPop": ("balloonpop", BALLOON_POP, 256),

@@ -66,6 +66,11 @@ const Demo demos[] = {
      "if (phase !== 'playing') press(); helicopter.y = 275; helicopter.collider.linearVelocity.y = 0;"
      " var p = entityManager.getEntityArrayByType('pillar'); for (var i = 0; i < p.length; ++i)"
      " if (p[i].x < helicopter.x + 120) p[i].y = -1000"},
+    {"Memory", "Memory/qml/MemoryMain.qml",
+     "start()",
+     // Turns a card at random, and deals again when all pairs are found.
+     "if (phase !== 'playing') start(); var c = cards().filter(function(k) { return !k.matched && !k.faceUp });"
+     " if (c.length) cardTouched(c[Math.floor(Math.random() * c.length)])"},
 };
 
 void evaluate(QObject *root, const char *code)

@@ -32,7 +32,7 @@ Item {
     // A new demo or example group is an entry below, named in its category's
     // list here; positions, menu, home tiles and ids follow from these lists.
     property var homeData: [homeEntry]
-    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, nebulaStrike, balloonPop, towerStack, pong, snake, chopper]
+    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, nebulaStrike, balloonPop, towerStack, pong, snake, chopper, memory]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples, movementExamples,
                                levelsAndScenesExamples]
@@ -1343,5 +1343,29 @@ Item {
                    + "<li>The rotor and the coins spin in <i>TexturePackerAnimatedSpriteNimbo</i> animations from the demo's atlas; "
                    + "a crash and a coin burst into <i>ParticleNimbo</i> effects; the engine's hum, the coins and the crash are "
                    + "<i>SoundEffectNimbo</i> effects that follow the sound switch, and the best score is kept in the <i>settings</i>.</li></ul>"
+    })
+
+    readonly property var memory: ({
+        "type": "demo",
+        "title": "Memory",
+        "image": imagePath + "memory.png",
+        "mainDirectory": exampleAndDemoPath + "demos/Memory/",
+        "mainQmlFile": "qml/MemoryMain.qml",
+        "projectFile": "Memory.pro",
+        "complexity": "Simple",
+        "docLink": "demos/memory.html",
+        "content": "<p>Sixteen cards lie face down, two of each symbol. Touch two: a pair stays up, two that differ turn back. "
+                   + "Find all eight pairs in as little time and as few moves as you can; the best time and the fewest moves stay.</p>"
+                   + screenshots("memory", 347, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>The cards are pooled <i>EntityBase</i> entities of an <i>EntityManager</i>: every new deal turns over "
+                   + "the same sixteen objects.</li>"
+                   + "<li>A card turns about its upright middle by a <i>MovementAnimation</i> on the engine's loop, with its back and "
+                   + "face as <i>TexturePackerAnimatedSpriteNimbo</i> frames from the demo's atlas.</li>"
+                   + "<li>The round's clock is a <i>MovementAnimation</i> too, so pausing the game stops it; a pair found sparkles "
+                   + "with a <i>ParticleNimbo</i> effect.</li>"
+                   + "<li>Nothing here collides, so the game needs no physics world: a touch is a <i>MouseArea</i> on the card.</li>"
+                   + "<li>Sounds are <i>SoundEffectNimbo</i> effects that follow the sound switch; the best time and the fewest moves "
+                   + "are kept in the window's <i>settings</i>.</li></ul>"
     })
 }

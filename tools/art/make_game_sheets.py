@@ -220,7 +220,80 @@ CHOPPER = ([("chopper_%d" % i, (72, 40), chopper(i)) for i in range(4)]
            + [("coin_%d" % i, (32, 32), coin(i)) for i in range(8)])
 
 
+# --- Memory -------------------------------------------------------------------
+
+def card_face(symbol):
+    """A card turned up, showing one of the eight symbols. Logical 100 x 120."""
+    def draw(canvas):
+        canvas.box(50, 60, 49, 59, 10, rgb("#adb5bd"))
+        canvas.box(50, 60, 46, 56, 8, rgb("#f8f9fa"))
+        symbol(canvas, 50, 60)
+    return draw
+
+
+def star_symbol(canvas, cx, cy):
+    points = [(cx + r * math.sin(k * math.pi / 5), cy - r * math.cos(k * math.pi / 5))
+              for k, r in zip(range(10), [32, 13] * 5)]
+    canvas.polygon(points, rgb("#ffb703"))
+
+
+def heart_symbol(canvas, cx, cy):
+    canvas.circle(cx - 13, cy - 8, 15, rgb("#e63946"))
+    canvas.circle(cx + 13, cy - 8, 15, rgb("#e63946"))
+    canvas.polygon([(cx - 27, cy - 1), (cx + 27, cy - 1), (cx, cy + 30)], rgb("#e63946"))
+
+
+def moon_symbol(canvas, cx, cy):
+    canvas.circle(cx, cy, 28, rgb("#4361ee"))
+    canvas.circle(cx + 13, cy - 9, 23, rgb("#f8f9fa"))
+
+
+def sun_symbol(canvas, cx, cy):
+    for k in range(8):
+        a = k * math.pi / 4
+        canvas.capsule(cx + 22 * math.cos(a), cy + 22 * math.sin(a), cx + 32 * math.cos(a), cy + 32 * math.sin(a),
+                       3, rgb("#fb8500"))
+    canvas.circle(cx, cy, 17, rgb("#fb8500"))
+
+
+def drop_symbol(canvas, cx, cy):
+    canvas.circle(cx, cy + 10, 20, rgb("#00b4d8"))
+    canvas.polygon([(cx - 18, cy + 2), (cx + 18, cy + 2), (cx, cy - 32)], rgb("#00b4d8"))
+    canvas.ellipse(cx - 8, cy + 8, 4, 7, rgb("#ffffff", 0.7))
+
+
+def leaf_symbol(canvas, cx, cy):
+    canvas.ellipse(cx, cy, 17, 30, rgb("#2a9d8f"))
+    canvas.capsule(cx, cy - 24, cx, cy + 34, 1.6, rgb("#1d6f65"))
+
+
+def bolt_symbol(canvas, cx, cy):
+    canvas.polygon([(cx + 6, cy - 34), (cx - 18, cy + 4), (cx - 2, cy + 4), (cx - 8, cy + 34), (cx + 18, cy - 6),
+                    (cx + 2, cy - 6)], rgb("#7209b7"))
+
+
+def gem_symbol(canvas, cx, cy):
+    canvas.polygon([(cx - 26, cy - 10), (cx - 14, cy - 24), (cx + 14, cy - 24), (cx + 26, cy - 10), (cx, cy + 28)],
+                   rgb("#d00070"))
+    canvas.polygon([(cx - 14, cy - 24), (cx + 14, cy - 24), (cx, cy - 10)], rgb("#ff70a6"))
+
+
+def card_back(canvas):
+    canvas.box(50, 60, 49, 59, 10, rgb("#1d3557"))
+    canvas.box(50, 60, 45, 55, 8, rgb("#457b9d"))
+    for row in range(5):
+        for column in range(4):
+            canvas.circle(20 + column * 20, 20 + row * 20, 4, rgb("#a8dadc", 0.6))
+
+
+MEMORY_SYMBOLS = {"star": star_symbol, "heart": heart_symbol, "moon": moon_symbol, "sun": sun_symbol,
+                  "drop": drop_symbol, "leaf": leaf_symbol, "bolt": bolt_symbol, "gem": gem_symbol}
+MEMORY = ([("card_%s" % name, (100, 120), card_face(symbol)) for name, symbol in sorted(MEMORY_SYMBOLS.items())]
+          + [("card_back", (100, 120), card_back)])
+
+
 GAMES = {
+    "Memory": ("memory", MEMORY, 512),
     "Chopper": ("chopper", CHOPPER, 256),
     "Snake": ("snake", SNAKE, 128),
     "Pong": ("pong", PONG, 128),

@@ -79,6 +79,8 @@ TestCase {
     }
 
     function test_rocksEndTheFlightAndTheBestIsKept() {
+        // No best from an earlier run: the test home keeps its storage.
+        game.settings.customData = {}
         keyClick(Qt.Key_Space)
         compare(game.phase, "playing")
         game.coins = 50

@@ -71,6 +71,11 @@ const Demo demos[] = {
      // Turns a card at random, and deals again when all pairs are found.
      "if (phase !== 'playing') start(); var c = cards().filter(function(k) { return !k.matched && !k.faceUp });"
      " if (c.length) cardTouched(c[Math.floor(Math.random() * c.length)])"},
+    {"Match3", "Match3/qml/Match3Main.qml",
+     "start(); movesLeft = 1000000",
+     // A swap of two random neighbours whenever the board is at rest.
+     "if (!busy) { var c = Math.floor(Math.random() * 7), r = Math.floor(Math.random() * 8);"
+     " jewelTouched(jewelAt(c, r)); jewelTouched(jewelAt(c + 1, r)) }"},
 };
 
 void evaluate(QObject *root, const char *code)

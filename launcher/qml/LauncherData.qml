@@ -32,7 +32,7 @@ Item {
     // A new demo or example group is an entry below, named in its category's
     // list here; positions, menu, home tiles and ids follow from these lists.
     property var homeData: [homeEntry]
-    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, nebulaStrike, balloonPop, towerStack, pong, snake, chopper, memory]
+    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, nebulaStrike, balloonPop, towerStack, pong, snake, chopper, memory, match3]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples, movementExamples,
                                levelsAndScenesExamples]
@@ -1367,5 +1367,30 @@ Item {
                    + "<li>Nothing here collides, so the game needs no physics world: a touch is a <i>MouseArea</i> on the card.</li>"
                    + "<li>Sounds are <i>SoundEffectNimbo</i> effects that follow the sound switch; the best time and the fewest moves "
                    + "are kept in the window's <i>settings</i>.</li></ul>"
+    })
+
+    readonly property var match3: ({
+        "type": "demo",
+        "title": "Match-3",
+        "image": imagePath + "match3.png",
+        "mainDirectory": exampleAndDemoPath + "demos/Match3/",
+        "mainQmlFile": "qml/Match3Main.qml",
+        "projectFile": "Match3.pro",
+        "complexity": "Medium",
+        "docLink": "demos/match-3.html",
+        "content": "<p>Touch a jewel and then a neighbour to swap them, and line up three or more of a kind. They shatter, the jewels "
+                   + "above fall into the gap and new ones fall in from above; lines those make count again, more with every cascade. "
+                   + "Twenty moves a round, and a swap that lines nothing up is undone for free. The best score stays.</p>"
+                   + screenshots("match3", 347, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>The board is a grid of pooled <i>EntityBase</i> jewels: cleared jewels go to the pool and come back as "
+                   + "the new ones from above.</li>"
+                   + "<li>Every swap and fall is a <i>MovementAnimation</i> on the engine's loop, with a bound that stops it on its "
+                   + "cell; the board is judged again once every jewel is at rest, which makes the cascades.</li>"
+                   + "<li>Jewels and the glow of the chosen one are <i>TexturePackerAnimatedSpriteNimbo</i> frames from the demo's "
+                   + "atlas; cleared jewels shatter into <i>ParticleNimbo</i> splinters.</li>"
+                   + "<li>A grid game has nothing that collides, so it needs no physics world; lines are found on the grid.</li>"
+                   + "<li>Sounds are <i>SoundEffectNimbo</i> effects that follow the sound switch; the best score is kept in the "
+                   + "window's <i>settings</i>.</li></ul>"
     })
 }

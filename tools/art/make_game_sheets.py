@@ -292,7 +292,48 @@ MEMORY = ([("card_%s" % name, (100, 120), card_face(symbol)) for name, symbol in
           + [("card_back", (100, 120), card_back)])
 
 
+# --- Match-3 ------------------------------------------------------------------
+
+def jewel(shape, colour):
+    """One of the six jewels, cut with a light and a dark facet. Logical 56 x 56."""
+    def draw(canvas):
+        base = rgb(colour)
+        c = 28
+        if shape == "round":
+            canvas.circle(c, c, 24, shade(base, 0.6))
+            canvas.circle(c, c, 21, base)
+        elif shape == "square":
+            canvas.box(c, c, 22, 22, 5, shade(base, 0.6))
+            canvas.box(c, c, 19, 19, 4, base)
+        else:
+            corners = {"triangle": 3, "diamond": 4, "hexagon": 6, "star": 10}[shape]
+            turn = {"triangle": 0, "diamond": 0, "hexagon": math.pi / 6, "star": 0}[shape]
+            radii = [25, 11] * 5 if shape == "star" else [25] * corners
+            outer = [(c + r * math.sin(turn + k * 2 * math.pi / corners), c + 3 - r * math.cos(turn + k * 2 * math.pi / corners))
+                     for k, r in zip(range(corners), radii)]
+            canvas.polygon(outer, shade(base, 0.6))
+            inner = [(c + (x - c) * 0.85, c + 3 + (y - c - 3) * 0.85) for x, y in outer]
+            canvas.polygon(inner, base)
+        canvas.ellipse(c - 8, c - 9, 6, 4, rgb("#ffffff", 0.6))
+    return draw
+
+
+def ring(i, count=4):
+    """The glow behind a chosen jewel, pulsing: frame i of count. Logical 64 x 64."""
+    def draw(canvas):
+        t = math.sin(math.pi * i / count)
+        canvas.box(32, 32, 27 + t, 27 + t, 12, rgb("#fff3b0", 0.25 + 0.2 * t))
+    return draw
+
+
+JEWELS = {"ruby": ("round", "#e63946"), "sapphire": ("square", "#3a86ff"), "emerald": ("triangle", "#2a9d8f"),
+          "amethyst": ("diamond", "#9b5de5"), "amber": ("hexagon", "#fb8500"), "topaz": ("star", "#ffd60a")}
+MATCH3 = ([("jewel_%s" % name, (56, 56), jewel(*look)) for name, look in sorted(JEWELS.items())]
+          + [("ring_%d" % i, (64, 64), ring(i)) for i in range(4)])
+
+
 GAMES = {
+    "Match3": ("match3", MATCH3, 256),
     "Memory": ("memory", MEMORY, 512),
     "Chopper": ("chopper", CHOPPER, 256),
     "Snake": ("snake", SNAKE, 128),

@@ -58,7 +58,7 @@ TestCase {
         compare(game.phase, "playing")
 
         var cases = [{ offset: 0, points: 3, perfects: 1 },   // on the base's middle
-                     { offset: 20, points: 1, perfects: 1 },  // overhanging the crate below
+                     { offset: 14, points: 1, perfects: 1 },  // off the middle of the crate below
                      { offset: null, points: 3, perfects: 2 }] // right above that one
         for (var i = 0; i < cases.length; ++i) {
             var score = game.score

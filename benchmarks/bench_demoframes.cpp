@@ -76,6 +76,10 @@ const Demo demos[] = {
      // A swap of two random neighbours whenever the board is at rest.
      "if (!busy) { var c = Math.floor(Math.random() * 7), r = Math.floor(Math.random() * 8);"
      " jewelTouched(jewelAt(c, r)); jewelTouched(jewelAt(c + 1, r)) }"},
+    {"MoleMayhem", "MoleMayhem/qml/MoleMayhemMain.qml",
+     // Late in a round: moles come quickly.
+     "start(); clock.x = 35",
+     "if (phase !== 'playing') { start(); clock.x = 35 } var m = moles(); if (m.length > 2) whack(m[0])"},
 };
 
 void evaluate(QObject *root, const char *code)

@@ -32,7 +32,7 @@ Item {
     // A new demo or example group is an entry below, named in its category's
     // list here; positions, menu, home tiles and ids follow from these lists.
     property var homeData: [homeEntry]
-    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, nebulaStrike, balloonPop, towerStack, pong, snake, chopper, memory, match3]
+    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, nebulaStrike, balloonPop, towerStack, pong, snake, chopper, memory, match3, moleMayhem]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples, movementExamples,
                                levelsAndScenesExamples]
@@ -1390,6 +1390,29 @@ Item {
                    + "<li>Jewels and the glow of the chosen one are <i>TexturePackerAnimatedSpriteNimbo</i> frames from the demo's "
                    + "atlas; cleared jewels shatter into <i>ParticleNimbo</i> splinters.</li>"
                    + "<li>A grid game has nothing that collides, so it needs no physics world; lines are found on the grid.</li>"
+                   + "<li>Sounds are <i>SoundEffectNimbo</i> effects that follow the sound switch; the best score is kept in the "
+                   + "window's <i>settings</i>.</li></ul>"
+    })
+
+    readonly property var moleMayhem: ({
+        "type": "demo",
+        "title": "Mole Mayhem",
+        "image": imagePath + "molemayhem.png",
+        "mainDirectory": exampleAndDemoPath + "demos/MoleMayhem/",
+        "mainQmlFile": "qml/MoleMayhemMain.qml",
+        "projectFile": "MoleMayhem.pro",
+        "complexity": "Simple",
+        "docLink": "demos/mole-mayhem.html",
+        "content": "<p>Moles look out of nine holes: touch them before they duck again. A round lasts 45 seconds, and the moles "
+                   + "come quicker and stay out less the further it goes. The best score stays.</p>"
+                   + screenshots("molemayhem", 347, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>The moles are pooled <i>EntityBase</i> entities: a mole that ducked is the next to come up.</li>"
+                   + "<li>They blink, and see stars when hit, in <i>TexturePackerAnimatedSpriteNimbo</i> animations from the "
+                   + "demo's atlas; a hit throws <i>ParticleNimbo</i> stars.</li>"
+                   + "<li>The round's clock is a <i>MovementAnimation</i> on the engine's loop, which also ages the moles, so "
+                   + "pausing the game stops the round.</li>"
+                   + "<li>Nothing collides here, so there is no physics world: a touch is a <i>MouseArea</i> on the mole.</li>"
                    + "<li>Sounds are <i>SoundEffectNimbo</i> effects that follow the sound switch; the best score is kept in the "
                    + "window's <i>settings</i>.</li></ul>"
     })

@@ -332,7 +332,48 @@ MATCH3 = ([("jewel_%s" % name, (56, 56), jewel(*look)) for name, look in sorted(
           + [("ring_%d" % i, (64, 64), ring(i)) for i in range(4)])
 
 
+# --- Mole Mayhem ----------------------------------------------------------------
+
+def mole(state):
+    """A mole looking out of its hole: "open", "blink" or "hit" (seeing stars).
+    Logical 80 x 80."""
+    def draw(canvas):
+        fur, snout, dark = rgb("#8d6e63"), rgb("#d7ccc8"), rgb("#3e2723")
+        canvas.ellipse(40, 50, 30, 34, shade(fur, 0.7))
+        canvas.ellipse(40, 50, 27, 31, fur)
+        canvas.ellipse(40, 56, 15, 11, snout)
+        canvas.ellipse(40, 49, 6, 4.5, rgb("#ec407a"))
+        for x in (29, 51):
+            if state == "open":
+                canvas.circle(x, 37, 5, rgb("#ffffff"))
+                canvas.circle(x + 1, 37, 2.6, dark)
+            elif state == "blink":
+                canvas.capsule(x - 4, 37, x + 4, 37, 1.3, dark)
+            else:
+                canvas.capsule(x - 4, 33, x + 4, 41, 1.3, dark)
+                canvas.capsule(x - 4, 41, x + 4, 33, 1.3, dark)
+        canvas.box(36, 66, 3, 4, 1, rgb("#ffffff"))
+        canvas.box(44, 66, 3, 4, 1, rgb("#ffffff"))
+        if state == "hit":
+            for k, (x, y) in enumerate([(22, 14), (40, 8), (58, 14)]):
+                star = [(x + r * math.sin(n * math.pi / 5), y - r * math.cos(n * math.pi / 5))
+                        for n, r in zip(range(10), [7, 3] * 5)]
+                canvas.polygon(star, rgb("#ffd60a"))
+    return draw
+
+
+def hole(canvas):
+    """A hole in the lawn. Logical 110 x 40."""
+    canvas.ellipse(55, 20, 54, 19, rgb("#4e342e"))
+    canvas.ellipse(55, 23, 48, 15, rgb("#1b0f0b"))
+
+
+MOLE_MAYHEM = [("mole_open", (80, 80), mole("open")), ("mole_blink", (80, 80), mole("blink")),
+               ("mole_hit", (80, 80), mole("hit")), ("hole", (110, 40), hole)]
+
+
 GAMES = {
+    "MoleMayhem": ("molemayhem", MOLE_MAYHEM, 256),
     "Match3": ("match3", MATCH3, 256),
     "Memory": ("memory", MEMORY, 512),
     "Chopper": ("chopper", CHOPPER, 256),

@@ -1363,7 +1363,7 @@ Item {
                    + "<li>A card turns about its upright middle by a <i>MovementAnimation</i> on the engine's loop, with its back and "
                    + "face as <i>TexturePackerAnimatedSpriteNimbo</i> frames from the demo's atlas.</li>"
                    + "<li>The round's clock is a <i>MovementAnimation</i> too, so pausing the game stops it; a pair found sparkles "
-                   + "with a <i>ParticleNimbo</i> effect.</li>"
+                   + "with a pooled <i>ParticleNimbo</i> effect.</li>"
                    + "<li>Nothing here collides, so the game needs no physics world: a touch is a <i>MouseArea</i> on the card.</li>"
                    + "<li>Sounds are <i>SoundEffectNimbo</i> effects that follow the sound switch; the best time and the fewest moves "
                    + "are kept in the window's <i>settings</i>.</li></ul>"

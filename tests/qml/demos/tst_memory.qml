@@ -69,6 +69,7 @@ TestCase {
         compare(game.moves, 2)
         tryCompare(pair[1], "flip", 180, 3000)
         verify(pair[0].matched && pair[1].matched)
+        compare(game.entityManager.getEntityArrayByType("sparkle").length, 2, "a pair found sparkles")
         wait(game.showTime * 1000 + 300)
         compare(pair[0].flip, 180, "a pair stays up")
         touch(pair[0])

@@ -11,6 +11,7 @@ GameWindow {
     id: game
 
     readonly property url cardUrl: Qt.resolvedUrl("entities/Card.qml")
+    readonly property url sparkleUrl: Qt.resolvedUrl("entities/Sparkle.qml")
     readonly property var symbols: ["star", "heart", "moon", "sun", "drop", "leaf", "bolt", "gem"]
     readonly property int columns: 4
     readonly property real showTime: 0.9 // seconds two cards that differ stay up
@@ -22,6 +23,7 @@ GameWindow {
     readonly property real elapsed: clock.x
     property var shown: []          // the cards turned up and not yet matched
     property real hideAt: 0
+    property real lastTick: 0
     readonly property real bestTime: settings.customData.memoryBestTime || 0
     readonly property int fewestMoves: settings.customData.memoryFewestMoves || 0
 
@@ -29,7 +31,7 @@ GameWindow {
     property alias scene: scene
 
     function start() {
-        entityManager.removeEntitiesByFilter(["card"])
+        entityManager.removeEntitiesByFilter(["card", "sparkle"])
         var deck = symbols.concat(symbols)
         for (var i = deck.length - 1; i > 0; --i) {
             var j = Math.floor(Math.random() * (i + 1))
@@ -47,6 +49,7 @@ GameWindow {
         moves = 0
         pairs = 0
         clock.x = 0
+        lastTick = 0
         shown = []
         phase = "playing"
     }
@@ -69,8 +72,8 @@ GameWindow {
             return
         }
         shown[0].matched = card.matched = true
-        shown[0].celebrate()
-        card.celebrate()
+        celebrate(shown[0])
+        celebrate(card)
         shown = []
         pairs++
         if (pairs < symbols.length) {
@@ -87,11 +90,25 @@ GameWindow {
         settings.customData = data
     }
 
+    function celebrate(card) {
+        entityManager.createEntityFromUrlWithProperties(sparkleUrl, {
+            age: 0, x: card.x + card.width / 2, y: card.y + card.height / 2
+        })
+    }
+
     function formatTime(seconds) {
         return seconds ? seconds.toFixed(1) + " s" : "-"
     }
 
     onElapsedChanged: {
+        var dt = Math.max(0, elapsed - lastTick)
+        lastTick = elapsed
+        var sparkles = entityManager.getEntityArrayByType("sparkle")
+        for (var i = 0; i < sparkles.length; ++i) {
+            sparkles[i].age += dt
+            if (sparkles[i].age > sparkles[i].lifetime)
+                entityManager.removeEntityById(sparkles[i].entityId)
+        }
         if (shown.length === 2 && elapsed >= hideAt) {
             shown[0].turnDown()
             shown[1].turnDown()

@@ -21,7 +21,6 @@ EntityBase {
         turn.velocity = direction * 600
         turn.running = true
     }
-    function celebrate() { sparkle.start() }
     function lieDown() {
         turn.running = false
         turned.rotation = 0
@@ -59,25 +58,6 @@ EntityBase {
         frameNames: ["card_" + card.symbol]
         running: false
         transform: Rotation { origin.x: card.width / 2; axis { x: 0; y: 1; z: 0 } angle: card.flip - 180 }
-    }
-
-    ParticleNimbo {
-        id: sparkle
-        x: card.width / 2; y: card.height / 2
-        autoStart: false
-        maxParticles: 40
-        particleLifespan: 0.6
-        particleLifespanVariance: 0.2
-        duration: 0.15
-        sourcePositionVariance: Qt.point(40, 50)
-        angle: 270
-        angleVariance: 40
-        speed: 80
-        speedVariance: 30
-        startParticleSize: 10
-        finishParticleSize: 2
-        startColor: "#fff3b0ff"
-        finishColor: "#00ffd166"
     }
 
     MouseArea {

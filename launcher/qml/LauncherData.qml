@@ -32,7 +32,9 @@ Item {
     // A new demo or example group is an entry below, named in its category's
     // list here; positions, menu, home tiles and ids follow from these lists.
     property var homeData: [homeEntry]
-    property var demoData: [rainCatcher, brickBreaker, rockBlaster, pinball, fourInARow, gravityWell, towerToppler, nebulaStrike, moleMayhem, skyHopper, fruitSlicer, parking, towerDefence]
+    property var demoData: [rainCatcher, balloonPop, towerStack, pong, snake, chopper, memory, moleMayhem, skyHopper,
+                            fruitSlicer, parking, brickBreaker, rockBlaster, match3, towerDefence, pinball, fourInARow,
+                            gravityWell, towerToppler, nebulaStrike]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples, movementExamples,
                                levelsAndScenesExamples]
@@ -1223,6 +1225,175 @@ Item {
                    + "script, shown with <i>TexturePackerAnimatedSpriteNimbo</i>.</li>"
                    + "<li>The stages and their waves are a JSON file; the waves, enemy fire and the scrolling run on the world's "
                    + "<i>stepped</i> signal, and the stages reached and the best score are kept in the window's <i>settings</i>.</li></ul>"
+    })
+
+    readonly property var balloonPop: ({
+        "type": "demo",
+        "title": "Balloon Pop",
+        "image": imagePath + "balloonpop.png",
+        "mainDirectory": exampleAndDemoPath + "demos/BalloonPop/",
+        "mainQmlFile": "qml/BalloonPopMain.qml",
+        "projectFile": "BalloonPop.pro",
+        "complexity": "Simple",
+        "docLink": "demos/balloon-pop.html",
+        "content": "<p>Touch the balloons before they float away: coloured ones give a point, gold ones rise faster and give five. "
+                   + "Never touch a spiked ball. Every balloon that escapes and every spiked ball touched costs one of five lives; "
+                   + "the longer a round lasts, the more balloons rise, and the faster. The best score stays.</p>"
+                   + screenshots("balloonpop", 347, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>Balloons and their bursts are pooled <i>EntityBase</i> entities of an <i>EntityManager</i>: a long round "
+                   + "reuses a few dozen objects.</li>"
+                   + "<li>Each balloon's swaying string is a <i>TexturePackerAnimatedSpriteNimbo</i> animation from the demo's own atlas.</li>"
+                   + "<li>A balloon that rises out of the scene touches the sky, a sensor <i>BoxCollider</i> in a <i>PhysicsWorld</i>: "
+                   + "escapes are contacts of colliders.</li>"
+                   + "<li>A pop bursts into shreds of the balloon's colour, a <i>ParticleNimbo</i> effect, with a <i>SoundEffectNimbo</i> "
+                   + "that follows the sound switch of the window's <i>settings</i>.</li>"
+                   + "<li>Balloons rise and bursts fade on the world's <i>stepped</i> signal, so the game's clock is the engine's loop; "
+                   + "the best score is kept in the <i>settings</i>.</li></ul>"
+    })
+
+    readonly property var towerStack: ({
+        "type": "demo",
+        "title": "Tower Stack",
+        "image": imagePath + "towerstack.png",
+        "mainDirectory": exampleAndDemoPath + "demos/TowerStack/",
+        "mainQmlFile": "qml/TowerStackMain.qml",
+        "projectFile": "TowerStack.pro",
+        "complexity": "Simple",
+        "docLink": "demos/tower-stack.html",
+        "content": "<p>The crane swings a crate to and fro: press <i>Space</i> or touch to let it go, and build the tallest tower you can. "
+                   + "A crate that lands on the tower scores a point, one right above the crate below scores three, and the crane swings "
+                   + "faster as the tower grows. Three crates on the ground end the game; the best score stays.</p>"
+                   + screenshots("towerstack", 347, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>Every crate is a pooled <i>EntityBase</i> with a dynamic <i>BoxCollider</i> in a <i>PhysicsWorld</i> with gravity: "
+                   + "the tower really stacks, leans and can fall.</li>"
+                   + "<li>A landing is the first <i>beginContact</i> of a crate with the base or another crate; a crate that reaches the "
+                   + "ground is lost. No overlap test of its own.</li>"
+                   + "<li>Crates, the crane's claw and the star of a perfect landing are <i>TexturePackerAnimatedSpriteNimbo</i> frames "
+                   + "from the demo's atlas; dust puffs are <i>ParticleNimbo</i> effects, pooled like the crates.</li>"
+                   + "<li>The crane swings and the view follows the tower upwards on the world's <i>stepped</i> signal; sounds are "
+                   + "<i>SoundEffectNimbo</i> effects that follow the sound switch, and the best score is kept in the <i>settings</i>.</li></ul>"
+    })
+
+    readonly property var pong: ({
+        "type": "demo",
+        "title": "Pong",
+        "image": imagePath + "pong.png",
+        "mainDirectory": exampleAndDemoPath + "demos/Pong/",
+        "mainQmlFile": "qml/PongMain.qml",
+        "projectFile": "Pong.pro",
+        "complexity": "Simple",
+        "docLink": "demos/pong.html",
+        "content": "<p>Pong for two players at one keyboard: <i>W</i> and <i>S</i> move the left paddle, the <i>Up</i> and <i>Down</i> "
+                   + "arrows the right one. The ball speeds up with every hit and leaves a paddle the steeper the nearer its end it "
+                   + "was hit. The first to seven points wins; the longest rally stays.</p>"
+                   + screenshots("pong", 347, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>The ball is a pooled <i>EntityBase</i> with a bouncing <i>CircleCollider</i> in a <i>PhysicsWorld</i>; "
+                   + "it bounces off the walls by itself, and paddle hits and goals are <i>beginContact</i>s of colliders.</li>"
+                   + "<li>The paddles are kinematic <i>BoxCollider</i>s driven by one <i>TwoAxisController</i> that holds both players' "
+                   + "keys as input actions.</li>"
+                   + "<li>The spinning ball and the paddles are <i>TexturePackerAnimatedSpriteNimbo</i> frames from the demo's atlas; "
+                   + "hits throw <i>ParticleNimbo</i> sparks, pooled too.</li>"
+                   + "<li>Serves wait on the world's <i>stepped</i> signal; sounds are <i>SoundEffectNimbo</i> effects that follow the "
+                   + "sound switch, and the longest rally is kept in the <i>settings</i>.</li></ul>"
+    })
+
+    readonly property var snake: ({
+        "type": "demo",
+        "title": "Snake",
+        "image": imagePath + "snake.png",
+        "mainDirectory": exampleAndDemoPath + "demos/Snake/",
+        "mainQmlFile": "qml/SnakeMain.qml",
+        "projectFile": "Snake.pro",
+        "complexity": "Simple",
+        "docLink": "demos/snake.html",
+        "content": "<p>Steer the snake with the arrow keys, or touch beside its head, and eat the apples: each one makes it a piece "
+                   + "longer and a little faster. Running into a wall or into its own body ends the game; the best score stays.</p>"
+                   + screenshots("snake", 347, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>The snake moves one cell at a time on the world's <i>stepped</i> signal, every few steps and more often "
+                   + "with every apple: grid movement on the engine's loop.</li>"
+                   + "<li>Its head is the one dynamic <i>BoxCollider</i>; what it runs into, an apple, a wall or its own body, is a "
+                   + "<i>beginContact</i>, never a comparison of cells.</li>"
+                   + "<li>The body's pieces and the apples are pooled <i>EntityBase</i> entities; the head's tongue and the apple's "
+                   + "glint are <i>TexturePackerAnimatedSpriteNimbo</i> animations from the demo's atlas.</li>"
+                   + "<li>An apple eaten bursts into <i>ParticleNimbo</i> sparks; the arrow keys come through a <i>TwoAxisController</i>; "
+                   + "sounds follow the sound switch and the best score is kept in the <i>settings</i>.</li></ul>"
+    })
+
+    readonly property var chopper: ({
+        "type": "demo",
+        "title": "Chopper",
+        "image": imagePath + "chopper.png",
+        "mainDirectory": exampleAndDemoPath + "demos/Chopper/",
+        "mainQmlFile": "qml/ChopperMain.qml",
+        "projectFile": "Chopper.pro",
+        "complexity": "Simple",
+        "docLink": "demos/chopper.html",
+        "content": "<p>One button flies the helicopter: hold <i>Space</i>, or touch and hold, to climb, and let go to sink. Fly through "
+                   + "the cave past the rock columns and take the coins on the way; the cave gets faster and its columns longer the "
+                   + "further you get. The best score stays.</p>"
+                   + screenshots("chopper", 347, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>The helicopter is a dynamic <i>BoxCollider</i> under gravity; the button pushes it up with "
+                   + "<i>applyLinearImpulse</i> on every step of the <i>PhysicsWorld</i> it is held.</li>"
+                   + "<li>Rock columns and coins are pooled <i>EntityBase</i> entities, made ahead and returned to the pool behind; "
+                   + "crashes and coins are <i>beginContact</i>s of colliders.</li>"
+                   + "<li>The mountains behind are two <i>ParallaxItem</i> layers that move at a fifth and a half of the level's pace.</li>"
+                   + "<li>The rotor and the coins spin in <i>TexturePackerAnimatedSpriteNimbo</i> animations from the demo's atlas; "
+                   + "a crash and a coin burst into <i>ParticleNimbo</i> effects; the engine's hum, the coins and the crash are "
+                   + "<i>SoundEffectNimbo</i> effects that follow the sound switch, and the best score is kept in the <i>settings</i>.</li></ul>"
+    })
+
+    readonly property var memory: ({
+        "type": "demo",
+        "title": "Memory",
+        "image": imagePath + "memory.png",
+        "mainDirectory": exampleAndDemoPath + "demos/Memory/",
+        "mainQmlFile": "qml/MemoryMain.qml",
+        "projectFile": "Memory.pro",
+        "complexity": "Simple",
+        "docLink": "demos/memory.html",
+        "content": "<p>Sixteen cards lie face down, two of each symbol. Touch two: a pair stays up, two that differ turn back. "
+                   + "Find all eight pairs in as little time and as few moves as you can; the best time and the fewest moves stay.</p>"
+                   + screenshots("memory", 347, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>The cards are pooled <i>EntityBase</i> entities of an <i>EntityManager</i>: every new deal turns over "
+                   + "the same sixteen objects.</li>"
+                   + "<li>A card turns about its upright middle by a <i>MovementAnimation</i> on the engine's loop, with its back and "
+                   + "face as <i>TexturePackerAnimatedSpriteNimbo</i> frames from the demo's atlas.</li>"
+                   + "<li>The round's clock is a <i>MovementAnimation</i> too, so pausing the game stops it; a pair found sparkles "
+                   + "with a pooled <i>ParticleNimbo</i> effect.</li>"
+                   + "<li>Nothing here collides, so the game needs no physics world: a touch is a <i>MouseArea</i> on the card.</li>"
+                   + "<li>Sounds are <i>SoundEffectNimbo</i> effects that follow the sound switch; the best time and the fewest moves "
+                   + "are kept in the window's <i>settings</i>.</li></ul>"
+    })
+
+    readonly property var match3: ({
+        "type": "demo",
+        "title": "Match-3",
+        "image": imagePath + "match3.png",
+        "mainDirectory": exampleAndDemoPath + "demos/Match3/",
+        "mainQmlFile": "qml/Match3Main.qml",
+        "projectFile": "Match3.pro",
+        "complexity": "Medium",
+        "docLink": "demos/match-3.html",
+        "content": "<p>Touch a jewel and then a neighbour to swap them, and line up three or more of a kind. They shatter, the jewels "
+                   + "above fall into the gap and new ones fall in from above; lines those make count again, more with every cascade. "
+                   + "Twenty moves a round, and a swap that lines nothing up is undone for free. The best score stays.</p>"
+                   + screenshots("match3", 347, 260)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>The board is a grid of pooled <i>EntityBase</i> jewels: cleared jewels go to the pool and come back as "
+                   + "the new ones from above.</li>"
+                   + "<li>Every swap and fall is a <i>MovementAnimation</i> on the engine's loop, with a bound that stops it on its "
+                   + "cell; the board is judged again once every jewel is at rest, which makes the cascades.</li>"
+                   + "<li>Jewels and the glow of the chosen one are <i>TexturePackerAnimatedSpriteNimbo</i> frames from the demo's "
+                   + "atlas; cleared jewels shatter into <i>ParticleNimbo</i> splinters.</li>"
+                   + "<li>A grid game has nothing that collides, so it needs no physics world; lines are found on the grid.</li>"
+                   + "<li>Sounds are <i>SoundEffectNimbo</i> effects that follow the sound switch; the best score is kept in the "
+                   + "window's <i>settings</i>.</li></ul>"
     })
 
     readonly property var moleMayhem: ({

@@ -246,7 +246,7 @@ def write_png(path, width, height, rows):
                 + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
 
 
-def make_variant(folder, scale, art=ART, sheet_name=SHEET_NAME):
+def make_variant(folder, scale, art=ART, sheet_name=SHEET_NAME, sheet_size=256):
     os.makedirs(folder, exist_ok=True)
     frames = []
     for name, (width, height), draw in art:
@@ -258,7 +258,7 @@ def make_variant(folder, scale, art=ART, sheet_name=SHEET_NAME):
         frames.append({"name": name, "source": (canvas.width, canvas.height), "box": box,
                        "rotated": rotate, "pixels": cut(canvas, box, rotate)})
 
-    sheet_width = 256 * scale
+    sheet_width = sheet_size * scale
     placed, sheet_height = pack(frames, sheet_width)
     sheet = [[(0.0, 0.0, 0.0, 0.0)] * sheet_width for _ in range(sheet_height)]
     for frame in placed:

@@ -32,8 +32,8 @@ Item {
     // A new demo or example group is an entry below, named in its category's
     // list here; positions, menu, home tiles and ids follow from these lists.
     property var homeData: [homeEntry]
-    property var demoData: [rainCatcher, balloonPop, towerStack, pong, snake, chopper, memory, moleMayhem, skyHopper,
-                            fruitSlicer, parking, brickBreaker, rockBlaster, match3, towerDefence, pinball, fourInARow,
+    property var demoData: [rainCatcher, brickBreaker, rockBlaster, balloonPop, towerStack, pong, snake, chopper, memory,
+                            moleMayhem, skyHopper, fruitSlicer, parking, match3, towerDefence, pinball, fourInARow,
                             gravityWell, towerToppler, nebulaStrike]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples, movementExamples,

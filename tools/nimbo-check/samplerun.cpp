@@ -34,6 +34,7 @@ const int loadSeconds = 30;
 // Pixels beyond its world's edges that a body may stray, as a body
 // bouncing off an edge does for a moment.
 const qreal worldMargin = 100;
+const int secondLookMilliseconds = 700;
 
 } // namespace
 
@@ -56,7 +57,12 @@ QStringList SampleRun::run(const QString &picturePath)
         if (!picturePath.isEmpty())
             start.save(QString(picturePath).replace(QRegularExpression(QStringLiteral("\\.png$")), QStringLiteral("-start.png")));
         play(window);
-        findings += bodiesOutsideTheirWorld(window);
+        // A body that wraps round the edges, or is thrown back in, is outside
+        // for a moment only; one that has left its world is still out later.
+        if (!bodiesOutsideTheirWorld(window).isEmpty()) {
+            QTest::qWait(secondLookMilliseconds);
+            findings += bodiesOutsideTheirWorld(window);
+        }
         const QImage picture = window->grabWindow();
         if (!picturePath.isEmpty() && !picture.save(picturePath))
             findings.append(QStringLiteral("could not write its picture to %1").arg(picturePath));

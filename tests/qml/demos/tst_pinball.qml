@@ -62,11 +62,14 @@ TestCase {
 
         // Dropped onto a bumper, the ball is kicked away and scores.
         var bumper = game.bumpers.at(0)
+        // The ball has been in play: it may have met this bumper already.
         var before = game.score
+        var hitsBefore = bumper.hits
         place(ball, bumper.x + bumper.radius - ball.radius, bumper.y - 3 * ball.radius, 0, 150)
-        tryCompare(bumper, "hits", 1, 5000)
-        compare(game.score, before + 100)
-        verify(ball.collider.linearVelocity.y < 0, "kicked back up")
+        // It falls at 150 pixels a second; only the kick sends it up this fast.
+        tryVerify(function() { return ball.collider.linearVelocity.y < -300 }, 5000, "kicked back up")
+        compare(bumper.hits, hitsBefore + 1)
+        verify(game.score >= before + 100, "the bumper scores")
     }
 
     function test_lanesRaiseTheMultiplierWithASecondBall() {

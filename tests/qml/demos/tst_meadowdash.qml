@@ -95,7 +95,7 @@ TestCase {
         startQuietRun()
         var best = game.best
         // Far beyond any best a run of this test can have left behind.
-        game.distance = (best + 100) * game.metresPerPoint
+        game.distance = (best + 100) * game.pixelsPerPoint
         var hits = playRecorder(game.hitSound)
         putBeforeTheRunner(game.crateUrl, 40)
         tryCompare(game, "phase", "over", 3000, "a crate ends the run")

@@ -20,13 +20,13 @@ GameWindow {
     readonly property real groundTop: 400       // level pixels
     readonly property real spawnX: 820          // just beyond the right edge
     readonly property int coinPoints: 20
-    readonly property int metresPerPoint: 50    // pixels of distance per point
+    readonly property int pixelsPerPoint: 50    // pixels run for one point
 
     property string phase: "title"              // "title", "playing" or "over"
     property real speed: startSpeed
     property real distance: 0                   // pixels run
     property int coins: 0
-    readonly property int score: Math.floor(distance / metresPerPoint) + coins * coinPoints
+    readonly property int score: Math.floor(distance / pixelsPerPoint) + coins * coinPoints
     property int best: 0
     // Distance at which the next crate and the next row of coins come.
     property real nextCrateAt: 0

@@ -22,7 +22,8 @@ Item {
     property bool __vertical: false
     readonly property real __span: __vertical ? first.height + second.height : first.width + second.width
     // The latest position off the limits and the latest whole move to it,
-    // in pixels: at a limit, the step that was cut short went that far.
+    // in pixels. The step that a limit cut short is taken to be as long as
+    // that whole move: the animation does not say how far it would have gone.
     property real __lastFree: 0
     property real __wholeMove: 0
     property bool __jumping: false

@@ -91,7 +91,8 @@ Box2DWorld::~Box2DWorld()
     m_contactListener.reset();
     if (s_currentWorld == this)
         s_currentWorld = nullptr;
-    if (m_scheduler)
+    // A world that never ran was never registered.
+    if (m_scheduler && m_scheduler->containsSchedulable(this))
         m_scheduler->removeSchedulable(this);
 }
 

@@ -33,11 +33,11 @@ Item {
     // list here; positions, menu, home tiles and ids follow from these lists.
     property var homeData: [homeEntry]
     property var demoData: [rainCatcher, brickBreaker, rockBlaster, balloonPop, towerStack, pong, snake, chopper, memory,
-                            moleMayhem, skyHopper, fruitSlicer, parking, match3, towerDefence, pinball, fourInARow,
-                            gravityWell, towerToppler, nebulaStrike]
+                            moleMayhem, skyHopper, fruitSlicer, parking, meadowDash, match3, towerDefence, pinball,
+                            fourInARow, gravityWell, towerToppler, nebulaStrike]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples, movementExamples,
-                               levelsAndScenesExamples]
+                               levelsAndScenesExamples, soundPathsCameraExamples]
     property var appdemosData: [taskList, notes, habitTracker, chat, photoViewer, recipeBox]
     property var appExampleData: [themeExamples, navigationExamples, listExamples, appStorageExamples, nativeDialogExamples,
                                   networkExamples]
@@ -1521,5 +1521,94 @@ Item {
                    + "are <i>SimpleButton</i>s that leave the keys with the scene.</li>"
                    + "<li>Kills burst into particles, sounds follow the sound setting, and the best score is kept in the window's "
                    + "<i>settings</i>.</li></ul>"
+    })
+
+    readonly property var soundPathsCameraExamples: ({
+        "type": "example",
+        "title": "Sound, Paths and Camera",
+        "image": imagePath + "parallaxlayers.png",
+        "mainDirectory": exampleAndDemoPath + "examples/SoundPathsCamera/",
+        "xmainQmlFile": "Main.qml",
+        "docLink": "sound-paths-camera.html",
+        "content": "<p>What makes a level feel alive: <i>BackgroundMusic</i> and <i>SoundEffectNimbo</i> play the game's sounds "
+                   + "and obey the player's sound and music settings; a <i>PathMovement</i> walks an entity along waypoints; "
+                   + "<i>ParallaxItem</i> and <i>ParallaxScrollingBackground</i> give a side view its depth; "
+                   + "a <i>CameraNimbo</i> shows a level larger than the window. The sounds are the kit's own, synthesized by "
+                   + "<i>tools/synth-sounds</i>.</p>",
+        "examples": [
+            {
+                "title": "Music and Sound Effects",
+                "mainDirectory": exampleAndDemoPath + "examples/SoundPathsCamera/MusicAndEffects/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "sound-paths-camera.html#music-and-sound-effects",
+                "description": "<p>A looping tune in a <i>BackgroundMusic</i>, three one-shot effects and a looping engine, each a "
+                               + "<i>SoundEffectNimbo</i>. The two switches write <i>settings.musicEnabled</i> and "
+                               + "<i>settings.soundEnabled</i>: switched off, the music pauses and the engine stops; switched on, what "
+                               + "was playing goes on. The switches are stored, so they hold at the next start.</p>",
+                "imageSource": imagePath + "musicandeffects.png"
+            },
+            {
+                "title": "Path Patrol",
+                "mainDirectory": exampleAndDemoPath + "examples/SoundPathsCamera/PathPatrol/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "sound-paths-camera.html#path-movement",
+                "description": "<p>Three guards on their rounds, each an entity with a <i>PathMovement</i> over its own "
+                               + "<i>waypoints</i>: one endless, one three times round and one once along an open route. Each turns "
+                               + "the shortest way towards its next waypoint and counts its <i>waypointReached</i> signals. The "
+                               + "buttons pause, resume and reset them all.</p>",
+                "imageSource": imagePath + "pathpatrol.png"
+            },
+            {
+                "title": "Parallax Layers",
+                "mainDirectory": exampleAndDemoPath + "examples/SoundPathsCamera/ParallaxLayers/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "sound-paths-camera.html#parallax",
+                "description": "<p>A level scrolled by a <i>MovementAnimation</i> on the game loop, with the <i>left</i> and "
+                               + "<i>right</i> arrow keys or on its own. Three rows of hills are <i>ParallaxItem</i>s at the ratios "
+                               + "0.15, 0.4 and 0.75 of the level's movement, and the sun at 0 stays put. Behind them, clouds drift by "
+                               + "themselves on a <i>ParallaxScrollingBackground</i>: one picture, its second copy mirrored, so it "
+                               + "tiles without a seam.</p>",
+                "imageSource": imagePath + "parallaxlayers.png"
+            },
+            {
+                "title": "Camera",
+                "mainDirectory": exampleAndDemoPath + "examples/SoundPathsCamera/CameraFollow/",
+                "mainQmlFile": "Main.qml",
+                "docLink": "sound-paths-camera.html#camera",
+                "description": "<p>A level three times wider and twice higher than the window, with platforms in a "
+                               + "<i>PhysicsWorld</i>. A <i>CameraNimbo</i> follows the player, run and jump with the arrow keys, and "
+                               + "stops at the level's limits. Switch to the free camera to drag and flick the view and to zoom with "
+                               + "the wheel, a pinch or the buttons, never beyond the level.</p>",
+                "imageSource": imagePath + "camerafollow.png"
+            }
+        ]
+    })
+
+    readonly property var meadowDash: ({
+        "type": "demo",
+        "title": "Meadow Dash",
+        "image": imagePath + "meadowdash.png",
+        "mainDirectory": exampleAndDemoPath + "demos/MeadowDash/",
+        "mainQmlFile": "qml/MeadowDashMain.qml",
+        "projectFile": "MeadowDash.pro",
+        "complexity": "Medium",
+        "docLink": "demos/meadow-dash.html",
+        "tutorialLink": "sound-paths-camera.html",
+        "content": "<p>An endless run through the meadow. <i>Space</i>, <i>Up</i> or a click jumps over the crates; pick up the coins "
+                   + "on the way. The run gets faster the longer it lasts, and one crate ends it. The best score stays, and the "
+                   + "title screen switches the music and the sounds.</p>"
+                   + screenshots("meadowdash", 347, 208)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>The runner is an <i>EntityBase</i> with a <i>BoxCollider</i> in a <i>PhysicsWorld</i> with gravity: it "
+                   + "only jumps, and it knows it is on the ground by its contacts with the ground.</li>"
+                   + "<li>Its run cycle and jump are a <i>TexturePackerSpriteSequenceNimbo</i> over an atlas drawn by "
+                   + "<i>tools/art/make_scenery_art.py</i>.</li>"
+                   + "<li>Crates and coins are pooled entities of an <i>EntityManager</i> on kinematic bodies sliding towards the "
+                   + "runner; a crate's contact ends the run, a coin is a sensor that is picked up.</li>"
+                   + "<li>Clouds, mountains and hills are three <i>ParallaxScrollingBackground</i>s at their own ratios of the run's "
+                   + "speed, and <i>ParallaxItem</i>s lift them by less than the level when the camera rises.</li>"
+                   + "<li>A <i>CameraNimbo</i> follows the runner's jumps inside the level's limits.</li>"
+                   + "<li>The music is a <i>BackgroundMusic</i>, the jump, pickup and crash are <i>SoundEffectNimbo</i>s; all follow "
+                   + "the window's <i>settings</i>, which keep the best score too.</li></ul>"
     })
 }

@@ -435,7 +435,7 @@ void tst_SampleLauncher::navigationPositions_data()
     QTest::newRow("first game demo") << 0 << "Rain Catcher";
     QTest::newRow("second game demo") << 1 << "Brick Breaker";
     QTest::newRow("first app demo") << -2 << "Task List"; // placed after the examples, below
-    QTest::newRow("last example group") << -3 << "Levels and Scene Import"; // likewise
+    QTest::newRow("last example group") << -3 << "Sound, Paths and Camera"; // likewise
     QTest::newRow("other negative") << -5 << "Rain Catcher";
 }
 

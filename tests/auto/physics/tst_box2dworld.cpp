@@ -140,6 +140,14 @@ void tst_Box2DWorld::schedulerRegistrationFollowsRunning()
 
     root.reset();
     QVERIFY(!nimboScheduler->containsSchedulable(world));
+
+    // A world that never ran goes without a word from the scheduler.
+    root.reset(m_physics.create("World { running: false }"));
+    {
+        MessageLog log;
+        root.reset();
+        QCOMPARE(log.warnings(), QStringList());
+    }
 }
 
 void tst_Box2DWorld::stepWhileNotRunning()

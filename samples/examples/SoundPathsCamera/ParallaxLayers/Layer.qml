@@ -9,7 +9,7 @@ ParallaxItem {
     property color colour: "#8bc34a"
     property real bumpHeight: 80
     property real bumpWidth: 160
-    property real baseline: 500
+    property real groundLine: 500
 
     width: 3200
     height: 600
@@ -22,7 +22,7 @@ ParallaxItem {
             ctx.beginPath()
             ctx.moveTo(0, height)
             for (var x = 0; x <= width; x += 8)
-                ctx.lineTo(x, root.baseline - root.bumpHeight * Math.abs(Math.sin(x / root.bumpWidth * Math.PI)))
+                ctx.lineTo(x, root.groundLine - root.bumpHeight * Math.abs(Math.sin(x / root.bumpWidth * Math.PI)))
             ctx.lineTo(width, height)
             ctx.closePath()
             ctx.fill()

@@ -3,7 +3,9 @@ import Nimbo 2.0
 
 // Depth by parallax: the level scrolls with the arrow keys (or on its own),
 // and each layer inside it is a ParallaxItem with its own ratio, so far hills
-// move slower than near ones and the sky's sun does not move at all.
+// move slower than near ones and the sky's sun does not move at all. Behind
+// them, clouds drift on their own: a ParallaxScrollingBackground whose one
+// picture tiles endlessly, its second copy mirrored.
 GameWindow {
     id: root
 
@@ -36,6 +38,13 @@ GameWindow {
             }
         }
 
+        ParallaxScrollingBackground {
+            objectName: "clouds"
+            y: 40
+            sourceImage: "clouds.png"
+            movementVelocity: Qt.point(-25, 0)
+        }
+
         Item {
             id: level
             width: 3200
@@ -56,9 +65,9 @@ GameWindow {
                 ratio: Qt.point(0, 1)
                 Rectangle { x: 600; y: 80; width: 90; height: 90; radius: 45; color: "#fff176" }
             }
-            Layer { ratio: Qt.point(0.15, 1); colour: "#90a4ae"; bumpHeight: 220; bumpWidth: 420; baseline: 470 }
-            Layer { ratio: Qt.point(0.4, 1); colour: "#7cb342"; bumpHeight: 120; bumpWidth: 240; baseline: 520 }
-            Layer { ratio: Qt.point(0.75, 1); colour: "#558b2f"; bumpHeight: 70; bumpWidth: 130; baseline: 560 }
+            Layer { ratio: Qt.point(0.15, 1); colour: "#90a4ae"; bumpHeight: 220; bumpWidth: 420; groundLine: 470 }
+            Layer { ratio: Qt.point(0.4, 1); colour: "#7cb342"; bumpHeight: 120; bumpWidth: 240; groundLine: 520 }
+            Layer { ratio: Qt.point(0.75, 1); colour: "#558b2f"; bumpHeight: 70; bumpWidth: 130; groundLine: 560 }
             Rectangle { y: 570; width: level.width; height: 30; color: "#4e342e" }
             Repeater {
                 // Posts at the level's own speed, for comparison.

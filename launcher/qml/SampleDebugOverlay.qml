@@ -1,0 +1,334 @@
+import QtQuick 2.5
+import QtQuick.Controls 1.4
+import Nimbo 2.0
+import NimboLauncher 1.0
+import "private"
+
+// The debug overlay of a running sample, over its window: the frame rate
+// with a graph of the last seconds, the sample's items and physics bodies,
+// the engine's pause with single steps, a time scale for the game loop and a
+// debug drawing of every physics world. F1 in the sample's window or its
+// "Debug" menu shows it. The sample knows nothing of it: everything is found
+// by looking through the sample's objects.
+Item {
+    id: root
+
+    // The running sample's window, or null.
+    property var sample: null
+    // The top item of that window, which the overlay covers.
+    property Item sampleRootItem: null
+    property bool shown: false
+    property bool physicsDebugDrawing: false
+    readonly property bool paused: system.gamePaused
+    readonly property var timeScales: [0.25, 0.5, 1, 2, 4]
+    readonly property alias inspector: inspector
+    // Whether the pause is the overlay's own, to be undone with the sample.
+    property bool _pausedHere: false
+    // One debug view per world of the sample.
+    property var _debugDraws: []
+    property var _menuEntry: null
+
+    function pause() {
+        if (!sample || paused)
+            return
+        system.pauseGameForObject(sample)
+        _pausedHere = true
+    }
+
+    function resume() {
+        if (!paused)
+            return
+        // The object only names the engine; it resumes whatever was paused.
+        system.resumeGameForObject(root)
+        _pausedHere = false
+    }
+
+    function stepOnce() {
+        if (paused)
+            nimboScheduler.stepOnce()
+    }
+
+    function setTimeScale(timeScale) {
+        nimboScheduler.timeScale = timeScale
+    }
+
+    function refresh() {
+        inspector.inspect(sample, sample && sample.contentItem ? sample.contentItem : null)
+        _updateDebugDraws()
+    }
+
+    // What the overlay changed in the engine goes with the sample it was for.
+    function _forgetSample() {
+        if (_pausedHere)
+            resume()
+        setTimeScale(1)
+        shown = false
+        physicsDebugDrawing = false
+        _updateDebugDraws()
+        _menuEntry = null
+    }
+
+    function _updateDebugDraws() {
+        var worlds = physicsDebugDrawing && sample ? inspector.worlds : []
+        var kept = []
+        for (var i = 0; i < _debugDraws.length; ++i) {
+            var view = _debugDraws[i]
+            if (view.world && worlds.indexOf(view.world) !== -1)
+                kept.push(view)
+            else
+                view.destroy()
+        }
+        for (var j = 0; j < worlds.length; ++j) {
+            var known = false
+            for (var k = 0; k < kept.length; ++k)
+                known = known || kept[k].world === worlds[j]
+            if (!known)
+                kept.push(debugDrawView.createObject(debugDrawLayer, { world: worlds[j] }))
+        }
+        _debugDraws = kept
+    }
+
+    // The window's own menu bar when it has one, else a small one of the
+    // overlay's; a window that is no application window has no menu.
+    function _addMenuEntry() {
+        if (!sample || sample.menuBar === undefined)
+            return
+        if (sample.menuBar) {
+            var menu = sample.menuBar.menus[0]
+            _menuEntry = menuEntry.createObject(menu)
+            menu.insertItem(menu.items.length, _menuEntry)
+        } else {
+            sample.menuBar = debugMenuBar.createObject(sample)
+        }
+    }
+
+    parent: sampleRootItem
+    visible: sampleRootItem !== null
+    anchors.fill: parent
+    z: 9998 // over the sample, under the launcher's error bar
+
+    onSampleChanged: {
+        _forgetSample()
+        _addMenuEntry()
+    }
+    onShownChanged: if (shown) refresh()
+    onPhysicsDebugDrawingChanged: refresh()
+    Component.onDestruction: _forgetSample()
+
+    SampleInspector {
+        id: inspector
+    }
+
+    FrameRateMeter {
+        id: meter
+        window: root.sample
+        running: root.shown
+        onMeasured: graph.requestPaint()
+    }
+
+    // Counts and worlds change as the game goes on; looked at again only
+    // while someone looks.
+    Timer {
+        interval: 500
+        repeat: true
+        running: root.sample !== null && (root.shown || root.physicsDebugDrawing)
+        onTriggered: root.refresh()
+    }
+
+    Item {
+        id: debugDrawLayer
+        anchors.fill: parent
+    }
+
+    Component {
+        id: debugDrawView
+
+        DebugDraw {
+            id: view
+
+            // At the world's origin and scale in the window, wherever the
+            // sample's scenes and camera have moved and scaled it.
+            function place() {
+                if (!world)
+                    return
+                var origin = world.mapToItem(debugDrawLayer, 0, 0)
+                var unit = world.mapToItem(debugDrawLayer, 1, 0)
+                x = origin.x
+                y = origin.y
+                scale = unit.x - origin.x
+            }
+
+            transformOrigin: Item.TopLeft
+            opacity: 0.5
+            Component.onCompleted: place()
+
+            Connections {
+                target: view.world
+                function onStepped() { view.place() }
+            }
+        }
+    }
+
+    Rectangle {
+        id: panel
+        objectName: "debugOverlayPanel"
+        visible: root.shown
+        x: 8
+        y: 8
+        width: column.width + 20
+        height: column.height + 20
+        radius: 4
+        color: "#dd171717"
+
+        // The panel's clicks are the overlay's, not the game's.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+        }
+
+        Column {
+            id: column
+            x: 10
+            y: 10
+            spacing: 8
+
+            Text {
+                text: "Debug Overlay (F1)"
+                color: Palette.accent
+                font.pixelSize: 14
+                font.bold: true
+            }
+
+            Text {
+                objectName: "debugOverlayFrameRate"
+                text: meter.framesPerSecond + " fps   " + meter.frameTime.toFixed(1) + " ms per frame"
+                color: Palette.text
+                font.pixelSize: 13
+            }
+
+            // The time of every frame of the last seconds, newest on the
+            // right; the line marks 60 frames a second.
+            Canvas {
+                id: graph
+                objectName: "debugOverlayGraph"
+                width: 280
+                height: 60
+
+                readonly property real topMilliseconds: 50
+
+                onPaint: {
+                    var context = getContext("2d")
+                    context.reset()
+                    context.fillStyle = "#40000000"
+                    context.fillRect(0, 0, width, height)
+                    var times = meter.frameTimes
+                    var span = FrameRateMeter.historySeconds * 60
+                    var stepX = width / span
+                    var first = Math.max(0, times.length - span)
+                    context.strokeStyle = Palette.accent
+                    context.lineWidth = 1
+                    context.beginPath()
+                    for (var i = first; i < times.length; ++i) {
+                        var px = width - (times.length - i) * stepX
+                        var py = height - Math.min(times[i], topMilliseconds) / topMilliseconds * height
+                        if (i === first)
+                            context.moveTo(px, py)
+                        else
+                            context.lineTo(px, py)
+                    }
+                    context.stroke()
+                    var target = height - 1000 / 60 / topMilliseconds * height
+                    context.strokeStyle = "#80ffffff"
+                    context.beginPath()
+                    context.moveTo(0, target)
+                    context.lineTo(width, target)
+                    context.stroke()
+                }
+            }
+
+            Text {
+                objectName: "debugOverlayCounts"
+                text: "Items: " + inspector.itemCount + "   Bodies: " + inspector.bodyCount
+                      + "   Worlds: " + inspector.worlds.length
+                color: Palette.text
+                font.pixelSize: 13
+            }
+
+            Row {
+                spacing: 6
+
+                OverlayButton {
+                    objectName: "debugOverlayPause"
+                    text: root.paused ? "Resume" : "Pause"
+                    onClicked: root.paused ? root.resume() : root.pause()
+                }
+
+                OverlayButton {
+                    objectName: "debugOverlayStep"
+                    text: "Step one frame"
+                    enabled: root.paused
+                    onClicked: root.stepOnce()
+                }
+            }
+
+            Row {
+                spacing: 4
+
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Time scale"
+                    color: Palette.text
+                    font.pixelSize: 13
+                }
+
+                Repeater {
+                    model: root.timeScales
+
+                    OverlayButton {
+                        objectName: "debugOverlayTimeScale" + modelData
+                        text: modelData + "x"
+                        checked: nimboScheduler.timeScale === modelData
+                        onClicked: root.setTimeScale(modelData)
+                    }
+                }
+            }
+
+            OverlayButton {
+                objectName: "debugOverlayDebugDraw"
+                text: "Physics debug drawing"
+                checked: root.physicsDebugDrawing
+                onClicked: root.physicsDebugDrawing = !root.physicsDebugDrawing
+            }
+        }
+    }
+
+    Component {
+        id: menuEntry
+
+        MenuItem {
+            text: "Debug Overlay"
+            shortcut: "F1"
+            checkable: true
+            checked: root.shown
+            onToggled: {
+                root.shown = checked
+                checked = Qt.binding(function() { return root.shown })
+            }
+        }
+    }
+
+    Component {
+        id: debugMenuBar
+
+        MenuBar {
+            Menu {
+                title: "Debug"
+
+                Component.onCompleted: {
+                    root._menuEntry = menuEntry.createObject(this)
+                    insertItem(0, root._menuEntry)
+                }
+            }
+        }
+    }
+}

@@ -26,7 +26,9 @@ Item {
     property bool _pausedHere: false
     // One debug view per world of the sample.
     property var _debugDraws: []
+    // The entry in the sample's own menu bar, when it has one.
     property var _menuEntry: null
+    property bool _ownMenu: true
 
     function pause() {
         if (!sample || paused)
@@ -88,18 +90,17 @@ Item {
         _debugDraws = kept
     }
 
-    // The window's own menu bar when it has one, else a small one of the
-    // overlay's; a window that is no application window has no menu.
+    // Into the window's own menu bar when it has one. Without one the
+    // overlay's tab holds the entry: a menu bar added to the window would
+    // take Escape, which closes the sample, for itself.
     function _addMenuEntry() {
-        if (!sample || sample.menuBar === undefined)
+        var menuBar = sample && sample.menuBar ? sample.menuBar : null
+        _ownMenu = menuBar === null
+        if (_ownMenu)
             return
-        if (sample.menuBar) {
-            var menu = sample.menuBar.menus[0]
-            _menuEntry = menuEntry.createObject(menu)
-            menu.insertItem(menu.items.length, _menuEntry)
-        } else {
-            sample.menuBar = debugMenuBar.createObject(sample)
-        }
+        var menu = menuBar.menus[0]
+        _menuEntry = menuEntry.createObject(menu, { shortcut: "F1" })
+        menu.insertItem(menu.items.length, _menuEntry)
     }
 
     parent: sampleRootItem
@@ -302,33 +303,59 @@ Item {
         }
     }
 
-    Component {
-        id: menuEntry
+    // The window's menu when it has none: a small tab in its top right corner.
+    Rectangle {
+        objectName: "debugMenuTab"
+        visible: root._ownMenu
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 4
+        width: tabLabel.implicitWidth + 14
+        height: 20
+        radius: 3
+        color: "#cc171717"
+        opacity: tabMouse.containsMouse || debugMenu.__popupVisible ? 1 : 0.4
 
-        MenuItem {
-            text: "Debug Overlay"
-            shortcut: "F1"
-            checkable: true
-            checked: root.shown
-            onToggled: {
-                root.shown = checked
-                checked = Qt.binding(function() { return root.shown })
-            }
+        Text {
+            id: tabLabel
+            anchors.centerIn: parent
+            text: "Debug \u25be"
+            color: Palette.text
+            font.pixelSize: 11
+        }
+
+        MouseArea {
+            id: tabMouse
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: debugMenu.popup()
+        }
+    }
+
+    Menu {
+        id: debugMenu
+        objectName: "debugMenu"
+        title: "Debug"
+
+        // One F1 at a time: two would make the key ambiguous.
+        DebugOverlayEntry {
+            shortcut: root._ownMenu ? "F1" : ""
         }
     }
 
     Component {
-        id: debugMenuBar
+        id: menuEntry
 
-        MenuBar {
-            Menu {
-                title: "Debug"
+        DebugOverlayEntry {}
+    }
 
-                Component.onCompleted: {
-                    root._menuEntry = menuEntry.createObject(this)
-                    insertItem(0, root._menuEntry)
-                }
-            }
+    component DebugOverlayEntry: MenuItem {
+        text: "Debug Overlay"
+        checkable: true
+        checked: root.shown
+        onToggled: {
+            root.shown = checked
+            checked = Qt.binding(function() { return root.shown })
         }
     }
 }

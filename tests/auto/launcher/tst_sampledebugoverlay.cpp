@@ -161,16 +161,21 @@ void tst_SampleDebugOverlay::f1AndDebugMenuToggleOverlayAndCountsFindEverything(
     QVERIFY(sample);
     QVERIFY(!overlayItem("debugOverlayPanel")->isVisible());
 
-    // A publish build's sample window has no menu bar: it gets a small one.
-    QObject *menuBar = sample->property("menuBar").value<QObject *>();
-    QVERIFY(menuBar);
-    QObject *menu = QQmlListReference(menuBar, "menus").at(0);
-    QCOMPARE(menu->property("title").toString(), QStringLiteral("Debug"));
+    // A publish build's sample window has no menu bar; the overlay's tab
+    // holds the entry, and the window gets none that would take Escape.
+    QVERIFY(!sample->property("menuBar").value<QObject *>());
+    QObject *menu = m_overlay->findChild<QObject *>(QStringLiteral("debugMenu"));
     QVERIFY(menu);
     QObject *entry = QQmlListReference(menu, "items").at(0);
     QVERIFY(entry);
     QCOMPARE(entry->property("text").toString(), QStringLiteral("Debug Overlay"));
     QCOMPARE(entry->property("shortcut").toString(), QStringLiteral("F1"));
+    click(overlayItem("debugMenuTab"));
+    QTRY_VERIFY(menu->property("__popupVisible").toBool());
+    QTRY_VERIFY(QGuiApplication::focusWindow() != sample); // the menu's popup
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    QTRY_VERIFY(!menu->property("__popupVisible").toBool());
+    QTRY_COMPARE(QGuiApplication::focusWindow(), sample);
 
     showOverlay(sample);
     QVERIFY(entry->property("checked").toBool());

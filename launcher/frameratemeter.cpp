@@ -71,7 +71,7 @@ void FrameRateMeter::takeFrame()
 void FrameRateMeter::publish()
 {
     const qint64 now = m_clock.nsecsElapsed();
-    while (!m_history.empty() && m_history.front().shownAt < now - historySeconds * nanosecondsPerSecond)
+    while (!m_history.empty() && m_history.front().shownAt < now - historySeconds() * nanosecondsPerSecond)
         m_history.pop_front();
     int frames = 0;
     double milliseconds = 0;

@@ -21,6 +21,7 @@ class FrameRateMeter : public QObject
     Q_PROPERTY(int framesPerSecond READ framesPerSecond NOTIFY measured)
     Q_PROPERTY(double frameTime READ frameTime NOTIFY measured)
     Q_PROPERTY(QVariantList frameTimes READ frameTimes NOTIFY measured)
+    Q_PROPERTY(int historySeconds READ historySeconds CONSTANT)
 
 public:
     explicit FrameRateMeter(QObject *parent = nullptr);
@@ -37,8 +38,7 @@ public:
     double frameTime() const { return m_frameTime; }
     // The time of every frame of the last `historySeconds`, oldest first, ms.
     QVariantList frameTimes() const;
-
-    static constexpr qint64 historySeconds = 5;
+    int historySeconds() const { return 5; }
 
 signals:
     void windowChanged();

@@ -222,12 +222,19 @@ Item {
                     context.reset()
                     context.fillStyle = "#40000000"
                     context.fillRect(0, 0, width, height)
+                    var target = height - 1000 / 60 / topMilliseconds * height
+                    context.strokeStyle = "#80ffffff"
+                    context.lineWidth = 1
+                    context.beginPath()
+                    context.moveTo(0, target)
+                    context.lineTo(width, target)
+                    context.stroke()
                     var times = meter.frameTimes
-                    var span = FrameRateMeter.historySeconds * 60
+                    var span = meter.historySeconds * 60
                     var stepX = width / span
                     var first = Math.max(0, times.length - span)
-                    context.strokeStyle = Palette.accent
-                    context.lineWidth = 1
+                    context.strokeStyle = String(Palette.accent)
+                    context.lineWidth = 1.5
                     context.beginPath()
                     for (var i = first; i < times.length; ++i) {
                         var px = width - (times.length - i) * stepX
@@ -237,12 +244,6 @@ Item {
                         else
                             context.lineTo(px, py)
                     }
-                    context.stroke()
-                    var target = height - 1000 / 60 / topMilliseconds * height
-                    context.strokeStyle = "#80ffffff"
-                    context.beginPath()
-                    context.moveTo(0, target)
-                    context.lineTo(width, target)
                     context.stroke()
                 }
             }

@@ -185,6 +185,20 @@ void tst_SampleDebugOverlay::f1AndDebugMenuToggleOverlayAndCountsFindEverything(
     QCOMPARE(inspector->property("worlds").toList().size(), 1);
     QVERIFY(inspector->property("itemCount").toInt() >= 6);
     QTRY_VERIFY(overlayItem("debugOverlayFrameRate")->property("text").toString().contains(QLatin1String(" fps")));
+    // The graph draws the frames of the last seconds in the launcher's green.
+    QQuickItem *graph = overlayItem("debugOverlayGraph");
+    const QRect graphArea = graph->mapRectToScene(QRectF(0, 0, graph->width(), graph->height())).toRect();
+    QTRY_VERIFY([&] {
+        const QImage picture = sample->grabWindow().copy(graphArea);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                if (pixel.green() > 150 && pixel.blue() < 80)
+                    return true;
+            }
+        }
+        return false;
+    }());
 
     QMetaObject::invokeMethod(entry, "trigger");
     QTRY_VERIFY(!overlayItem("debugOverlayPanel")->isVisible());

@@ -300,6 +300,15 @@ void tst_SampleDebugOverlay::physicsDebugDrawingIsDrawn()
     QTRY_VERIFY(floorPixel().green() > 80);
     const QColor drawn = floorPixel();
     QVERIFY2(drawn.green() > drawn.red() + 30 && drawn.green() > drawn.blue() + 30, qPrintable(drawn.name()));
+    // One view per world, kept while the overlay looks again for new worlds.
+    const auto debugView = [this] {
+        return findItem(m_overlay, [](QQuickItem *item) { return item->inherits("Box2DDebugDraw"); });
+    };
+    QPointer<QQuickItem> view = debugView();
+    QVERIFY(view);
+    QSignalSpy inspected(m_overlay->property("inspector").value<QObject *>(), SIGNAL(inspected()));
+    QTRY_VERIFY(inspected.count() >= 2);
+    QCOMPARE(debugView(), view.data());
 
     click(overlayItem("debugOverlayDebugDraw"));
     QTRY_COMPARE(floorPixel(), QColor(Qt::black));

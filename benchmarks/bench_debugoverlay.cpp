@@ -1,7 +1,8 @@
 // What the launcher's debug overlay costs a running sample per frame: not
 // there at all, there but hidden (which should cost nothing), shown, and
 // shown with the physics debug drawing of every world. The sample is the
-// Brick Breaker demo, opened through the launcher's own loader. One
+// Brick Breaker demo, or the main file given as the first argument, opened
+// through the launcher's own loader. One
 // iteration is one frame of the sample's window; the CPU figure is the
 // process's CPU time per frame. Run it under an X display:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_debugoverlay
@@ -116,8 +117,10 @@ int main(int argc, char **argv)
     QObject *root = host.engine.rootObjects().first();
     host.loader = root->property("loader").value<QObject *>();
     host.overlayLoader = root->property("overlayLoader").value<QObject *>();
-    QMetaObject::invokeMethod(host.loader, "open", Q_ARG(QVariant, QUrl::fromLocalFile(QStringLiteral(
-        NIMBO_SOURCE_DIR "/samples/demos/BrickBreaker/qml/BrickBreakerMain.qml"))));
+    QString main = QStringLiteral(NIMBO_SOURCE_DIR "/samples/demos/BrickBreaker/qml/BrickBreakerMain.qml");
+    if (argc > 1 && argv[1][0] != '-')
+        main = QString::fromLocal8Bit(argv[1]);
+    QMetaObject::invokeMethod(host.loader, "open", Q_ARG(QVariant, QUrl::fromLocalFile(main)));
     if (!runUntil([&] { return host.loader->property("item").value<QObject *>() != nullptr; }, 20000))
         return 1;
     host.sample = host.loader->property("item").value<QQuickWindow *>();

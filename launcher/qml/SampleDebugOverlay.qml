@@ -208,7 +208,7 @@ Item {
             }
 
             // The time of every frame of the last seconds, newest on the
-            // right; the line marks 60 frames a second.
+            // right, over a time axis; the grey line marks 60 frames a second.
             Canvas {
                 id: graph
                 objectName: "debugOverlayGraph"
@@ -229,20 +229,21 @@ Item {
                     context.moveTo(0, target)
                     context.lineTo(width, target)
                     context.stroke()
+                    // Back in time from the right edge, each frame as wide as it took.
                     var times = meter.frameTimes
-                    var span = meter.historySeconds * 60
-                    var stepX = width / span
-                    var first = Math.max(0, times.length - span)
+                    var pixelsPerMillisecond = width / (meter.historySeconds * 1000)
+                    var px = width
                     context.strokeStyle = String(Palette.accent)
                     context.lineWidth = 1.5
                     context.beginPath()
-                    for (var i = first; i < times.length; ++i) {
-                        var px = width - (times.length - i) * stepX
+                    for (var i = times.length - 1; i >= 0; --i) {
                         var py = height - Math.min(times[i], topMilliseconds) / topMilliseconds * height
-                        if (i === first)
+                        if (i === times.length - 1)
                             context.moveTo(px, py)
                         else
                             context.lineTo(px, py)
+                        px -= times[i] * pixelsPerMillisecond
+                        context.lineTo(px, py)
                     }
                     context.stroke()
                 }

@@ -26,8 +26,7 @@ Item {
     property bool _pausedHere: false
     // One debug view per world of the sample.
     property var _debugDraws: []
-    // The entry in the sample's own menu bar, when it has one.
-    property var _menuEntry: null
+    // Whether the entry is in the overlay's tab, for want of a menu bar.
     property bool _ownMenu: true
 
     function pause() {
@@ -67,7 +66,6 @@ Item {
         shown = false
         physicsDebugDrawing = false
         _updateDebugDraws()
-        _menuEntry = null
     }
 
     function _updateDebugDraws() {
@@ -98,9 +96,9 @@ Item {
         _ownMenu = menuBar === null
         if (_ownMenu)
             return
+        // Made with the menu as parent, it goes with the sample's window.
         var menu = menuBar.menus[0]
-        _menuEntry = menuEntry.createObject(menu, { shortcut: "F1" })
-        menu.insertItem(menu.items.length, _menuEntry)
+        menu.insertItem(menu.items.length, menuEntry.createObject(menu, { shortcut: "F1" }))
     }
 
     parent: sampleRootItem

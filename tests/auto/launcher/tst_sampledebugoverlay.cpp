@@ -65,6 +65,7 @@ private slots:
     void cleanup();
 
     void f1AndDebugMenuToggleOverlayAndCountsFindEverything();
+    void entryJoinsSamplesOwnMenuBar();
     void pauseHoldsBodiesAndStepAdvancesOneWorldStep();
     void quarterTimeScaleCoversQuarterDistance();
     void physicsDebugDrawingIsDrawn();
@@ -206,6 +207,28 @@ void tst_SampleDebugOverlay::f1AndDebugMenuToggleOverlayAndCountsFindEverything(
     QTest::keyClick(sample, Qt::Key_F1);
     QTRY_VERIFY(!overlayItem("debugOverlayPanel")->isVisible());
     QVERIFY(!entry->property("checked").toBool());
+}
+
+void tst_SampleDebugOverlay::entryJoinsSamplesOwnMenuBar()
+{
+    QQuickWindow *sample = open("menubar");
+    QVERIFY(sample);
+    QObject *menu = QQmlListReference(sample->property("menuBar").value<QObject *>(), "menus").at(0);
+    QVERIFY(menu);
+    const QQmlListReference items(menu, "items");
+    QCOMPARE(items.count(), 2);
+    QObject *entry = items.at(1);
+    QCOMPARE(entry->property("text").toString(), QStringLiteral("Debug Overlay"));
+    QCOMPARE(entry->property("shortcut").toString(), QStringLiteral("F1"));
+    // The tab and its entry step aside, so F1 belongs to one entry only.
+    QVERIFY(!overlayItem("debugMenuTab")->isVisible());
+    QObject *tabMenu = m_overlay->findChild<QObject *>(QStringLiteral("debugMenu"));
+    QCOMPARE(QQmlListReference(tabMenu, "items").at(0)->property("shortcut").toString(), QString());
+
+    showOverlay(sample);
+    QVERIFY(entry->property("checked").toBool());
+    QTest::keyClick(sample, Qt::Key_F1);
+    QTRY_VERIFY(!overlayItem("debugOverlayPanel")->isVisible());
 }
 
 void tst_SampleDebugOverlay::pauseHoldsBodiesAndStepAdvancesOneWorldStep()

@@ -173,8 +173,13 @@ void tst_SampleDebugOverlay::f1AndDebugMenuToggleOverlayAndCountsFindEverything(
     QCOMPARE(entry->property("shortcut").toString(), QStringLiteral("F1"));
     click(overlayItem("debugMenuTab"));
     QTRY_VERIFY(menu->property("__popupVisible").toBool());
-    QTRY_VERIFY(QGuiApplication::focusWindow() != sample); // the menu's popup
-    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    // Escape closes the menu's popup window, which may be gone before the
+    // key's release.
+    QTRY_VERIFY(QGuiApplication::focusWindow() && QGuiApplication::focusWindow() != sample);
+    QPointer<QWindow> popup = QGuiApplication::focusWindow();
+    QTest::keyPress(popup, Qt::Key_Escape);
+    if (popup)
+        QTest::keyRelease(popup, Qt::Key_Escape);
     QTRY_VERIFY(!menu->property("__popupVisible").toBool());
     QTRY_COMPARE(QGuiApplication::focusWindow(), sample);
 

@@ -1,7 +1,9 @@
 #include "launcherengine.h"
 
 #include "cataloguesearch.h"
+#include "frameratemeter.h"
 #include "launchersettings.h"
+#include "sampleinspector.h"
 #include "samplesupervisor.h"
 
 #include <QCoreApplication>
@@ -25,4 +27,6 @@ void prepareLauncherEngine(QQmlEngine *engine)
                                               new LauncherSettings(engine));
     qmlRegisterType<CatalogueSearch>("NimboLauncher", 1, 0, "CatalogueSearch");
     qmlRegisterType<SampleSupervisor>("NimboLauncher", 1, 0, "SampleSupervisor");
+    qmlRegisterType<SampleInspector>("NimboLauncher", 1, 0, "SampleInspector");
+    qmlRegisterType<FrameRateMeter>("NimboLauncher", 1, 0, "FrameRateMeter");
 }

@@ -4,6 +4,8 @@
 #include "ischedulable.h"
 #include "nimbotask.h"
 
+#include <QtMath>
+
 #include <algorithm>
 #include <functional>
 
@@ -36,6 +38,34 @@ void NimboScheduler::setSchedulingMethod(int schedulingMethod)
         task.schedulingMethod = schedulingMethod;
     for (NimboTask &task : m_added)
         task.schedulingMethod = schedulingMethod;
+}
+
+void NimboScheduler::setTimeScale(double timeScale)
+{
+    if (m_timeScale == timeScale)
+        return;
+    // Zero would stop the game without pausing it, and a negative or NaN
+    // scale would hand elements time that runs backwards.
+    if (!(timeScale > 0) || qIsInf(timeScale)) {
+        qWarning("NimboScheduler: timeScale must be > 0");
+        return;
+    }
+    m_timeScale = timeScale;
+    emit timeScaleChanged();
+}
+
+void NimboScheduler::stepOnce()
+{
+    // A step asked for from inside a tick would step elements twice in it.
+    if (m_inTick)
+        return;
+    settleRegistration();
+    m_inTick = true;
+    NimboTask *const tasks = m_tasks.data();
+    const std::size_t count = m_tasks.size();
+    for (std::size_t index = 0; index < count; ++index)
+        tasks[index].stepOnce();
+    m_inTick = false;
 }
 
 NimboTask *NimboScheduler::findTask(ISchedulable *element)
@@ -150,6 +180,6 @@ void NimboScheduler::update(double elapsedSeconds)
     NimboTask *const tasks = m_tasks.data();
     const std::size_t count = m_tasks.size();
     for (std::size_t index = 0; index < count; ++index)
-        tasks[index].step(elapsedSeconds); // skips paused and removed tasks
+        tasks[index].step(elapsedSeconds, m_timeScale); // skips paused and removed tasks
     m_inTick = false;
 }

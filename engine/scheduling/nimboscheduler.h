@@ -16,6 +16,8 @@ class NimboScheduler : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int schedulingMethod READ schedulingMethod WRITE setSchedulingMethod NOTIFY schedulingMethodChanged)
+    // How fast game time runs against real time: 0.25 is a quarter speed.
+    Q_PROPERTY(double timeScale READ timeScale WRITE setTimeScale NOTIFY timeScaleChanged)
 
 public:
     enum SchedulingMethod {
@@ -38,6 +40,15 @@ public:
     int schedulingMethod() const { return m_schedulingMethod; }
     void setSchedulingMethod(int schedulingMethod);
 
+    double timeScale() const { return m_timeScale; }
+    void setTimeScale(double timeScale);
+
+    // Advances the game by one step while its clock stands: every element
+    // that is not paused is stepped once by its own step length (a world by
+    // its timeStep), whatever the scheduling method and time scale. Its
+    // account of accumulated time is left as it is.
+    Q_INVOKABLE void stepOnce();
+
     // `updateRate` is the fixed step length in seconds.
     void addSchedulable(ISchedulable *element, double updateRate);
     void removeSchedulable(ISchedulable *element);
@@ -54,6 +65,7 @@ public:
 
 signals:
     void schedulingMethodChanged();
+    void timeScaleChanged();
 
 private:
     NimboTask *findTask(ISchedulable *element);
@@ -74,6 +86,7 @@ private:
     bool m_registrationChanged = false;
     bool m_inTick = false;
     int m_schedulingMethod = None;
+    double m_timeScale = 1;
 };
 
 #endif // NIMBOSCHEDULER_H

@@ -12,8 +12,11 @@ class NimboTask
 public:
     NimboTask(ISchedulable *schedulable, double updateRate, int schedulingMethod);
 
-    // One tick of `elapsedSeconds`, capped at the maximum step time.
-    void step(double elapsedSeconds);
+    // One tick of `elapsedSeconds`, capped at the maximum step time, then
+    // scaled by `timeScale` into game time.
+    void step(double elapsedSeconds, double timeScale = 1);
+    // One step of the element's own length, outside the clock.
+    void stepOnce();
 
     ISchedulable *schedulable = nullptr; // null once removed: steps no more
     double accumulatedTime = 0;
@@ -25,16 +28,19 @@ public:
     // More fixed steps than this in one tick means the rate is too small for
     // the time to drain; the rest of the account is dropped.
     static constexpr int maximumFixedSteps = 32;
+    // The single step of an element without a usable rate: one frame.
+    static constexpr double nominalFrameTime = 1.0 / 60; // seconds
 };
 
-inline void NimboTask::step(double elapsedSeconds)
+inline void NimboTask::step(double elapsedSeconds, double timeScale)
 {
     if (paused || !schedulable)
         return;
 
     // Time beyond the cap is dropped: a stall slows the game instead of
-    // making it catch up in a burst.
-    const double dt = elapsedSeconds < maximumStepTime ? elapsedSeconds : maximumStepTime;
+    // making it catch up in a burst. The cap is on real time, so a sped-up
+    // game stays sped up at a low frame rate.
+    const double dt = (elapsedSeconds < maximumStepTime ? elapsedSeconds : maximumStepTime) * timeScale;
 
     // The rate of this tick: one the element sets while being stepped applies
     // from the next tick, so it cannot turn this loop endless.
@@ -62,6 +68,13 @@ inline void NimboTask::step(double elapsedSeconds)
     // The element may remove itself (which detaches it) while stepped.
     for (; steps > 0 && schedulable; --steps)
         schedulable->step(rate);
+}
+
+inline void NimboTask::stepOnce()
+{
+    if (paused || !schedulable)
+        return;
+    schedulable->step(updateRate > 0 ? updateRate : nominalFrameTime);
 }
 
 #endif // NIMBOTASK_H

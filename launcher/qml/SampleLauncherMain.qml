@@ -205,6 +205,12 @@ GameWindow {
         onErrorWindowClosed: Qt.callLater(gameWindow.switchSource, "")
     }
 
+    SampleDebugOverlay {
+        objectName: "sampleDebugOverlay"
+        sample: loader.item
+        sampleRootItem: loader.sampleRootItem
+    }
+
     Connections {
         target: loader.item
         ignoreUnknownSignals: true

@@ -15,6 +15,9 @@ Loader {
     property int lastY: 0
     // The errors shown, as SampleSupervisor lists them.
     readonly property alias errors: supervisor.errors
+    // The top item of the sample's window, where the launcher puts what it
+    // shows over the sample; null while none is loaded.
+    readonly property Item sampleRootItem: _rootItemOf(item)
     // True while an edit that does not compile waits over the running version.
     property bool _editRefused: false
 
@@ -91,7 +94,7 @@ Loader {
     // Over the running sample's window.
     SampleErrorPanel {
         objectName: "sampleErrorBar"
-        parent: root._rootItemOf(root.item) || root
+        parent: root.sampleRootItem || root
         width: parent.width
         visible: root.status === Loader.Ready && root.errors.length > 0
         errors: root.errors

@@ -616,8 +616,11 @@ void tst_SampleLauncher::sampleOpensInSecondWindowAndClosesOnEscape()
     QCOMPARE(properties.value(QStringLiteral("type")).toString(), QStringLiteral("demo"));
     QCOMPARE(properties.value(QStringLiteral("complexity")).toString(), QStringLiteral("Simple"));
 
-    // Escape in the sample's own window closes the sample, not the launcher.
+    // Escape in the sample's own window closes the sample, not the launcher,
+    // also while the debug overlay is open over it.
     QVERIFY(activate(sample));
+    QTest::keyClick(sample, Qt::Key_F1);
+    QTRY_VERIFY(findItem(sample->contentItem(), QStringLiteral("debugOverlayPanel"))->isVisible());
     QTest::keyClick(sample, Qt::Key_Escape);
     QTRY_VERIFY(!sampleWindow());
     QCOMPARE(object("sampleLoader")->property("source").toUrl(), QUrl());

@@ -70,6 +70,11 @@ private slots:
     void removalDuringOwnFixedStepsStopsThem();
     void rateChangeDuringOwnFixedStepsAppliesNextTick();
     void nullTaskIsPausedAndWarns();
+    void timeScaleScalesCappedTicks_data();
+    void timeScaleScalesCappedTicks();
+    void timeScaleRefusesNonPositive_data();
+    void timeScaleRefusesNonPositive();
+    void stepOnceStepsEachRunningElementByItsRate();
 };
 
 void tst_NimboScheduler::noneStepsOncePerTickCapped_data()
@@ -468,6 +473,93 @@ void tst_NimboScheduler::nullTaskIsPausedAndWarns()
     task.paused = false;
     task.step(0.016); // must not touch the missing element
     QCOMPARE(task.accumulatedTime, 0.0);
+}
+
+void tst_NimboScheduler::timeScaleScalesCappedTicks_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<double>("timeScale");
+    QTest::addColumn<double>("elapsed");
+    QTest::addColumn<QVector<double>>("expectedSteps");
+
+    QTest::newRow("None, quarter speed") << int(NimboScheduler::None) << 0.25 << 0.016 << QVector<double>{0.004};
+    QTest::newRow("None, four times") << int(NimboScheduler::None) << 4.0 << 0.016 << QVector<double>{0.064};
+    // The cap is on real time: a stalled frame at 4x still gives 4 x 0.1.
+    QTest::newRow("None, stall at four times") << int(NimboScheduler::None) << 4.0 << 0.5 << QVector<double>{0.4};
+    QTest::newRow("Accumulated, four times") << int(NimboScheduler::Accumulated) << 4.0 << 0.0125
+                                             << QVector<double>{0.01, 0.01, 0.01, 0.01};
+}
+
+void tst_NimboScheduler::timeScaleScalesCappedTicks()
+{
+    QFETCH(int, method);
+    QFETCH(double, timeScale);
+    QFETCH(double, elapsed);
+    QFETCH(QVector<double>, expectedSteps);
+
+    NimboScheduler scheduler;
+    scheduler.setSchedulingMethod(method);
+    QSignalSpy changed(&scheduler, &NimboScheduler::timeScaleChanged);
+    scheduler.setTimeScale(timeScale);
+    scheduler.setTimeScale(timeScale);
+    QCOMPARE(changed.count(), 1);
+    Recorder element;
+    scheduler.addSchedulable(&element, 0.01);
+    scheduler.update(elapsed);
+
+    QCOMPARE(element.steps.size(), expectedSteps.size());
+    for (int i = 0; i < expectedSteps.size(); ++i)
+        QVERIFY2(qAbs(element.steps[i] - expectedSteps[i]) < 1e-12, qPrintable(QString::number(element.steps[i])));
+}
+
+void tst_NimboScheduler::timeScaleRefusesNonPositive_data()
+{
+    QTest::addColumn<double>("timeScale");
+    QTest::newRow("zero") << 0.0;
+    QTest::newRow("negative") << -1.0;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
+}
+
+void tst_NimboScheduler::timeScaleRefusesNonPositive()
+{
+    QFETCH(double, timeScale);
+
+    NimboScheduler scheduler;
+    scheduler.setTimeScale(2);
+    QSignalSpy changed(&scheduler, &NimboScheduler::timeScaleChanged);
+    QTest::ignoreMessage(QtWarningMsg, "NimboScheduler: timeScale must be > 0");
+    scheduler.setTimeScale(timeScale);
+    QCOMPARE(scheduler.timeScale(), 2.0);
+    QCOMPARE(changed.count(), 0);
+}
+
+void tst_NimboScheduler::stepOnceStepsEachRunningElementByItsRate()
+{
+    NimboScheduler scheduler;
+    scheduler.setSchedulingMethod(NimboScheduler::Accumulated);
+    scheduler.setTimeScale(0.25); // a single step is one whole step at any speed
+    Recorder world, paused, brokenRate;
+    scheduler.addSchedulable(&world, worldTimeStep);
+    scheduler.addSchedulable(&paused, 0.02);
+    scheduler.addSchedulable(&brokenRate, 0);
+    scheduler.setSchedulablePaused(&paused, true);
+    scheduler.update(0.01); // leaves 0.0025 in the world's account
+
+    scheduler.stepOnce();
+
+    QCOMPARE(world.steps, QVector<double>{worldTimeStep});
+    QVERIFY(paused.steps.isEmpty());
+    QCOMPARE(brokenRate.steps.size(), 2); // the tick's own step, then one frame
+    QCOMPARE(brokenRate.steps.last(), NimboTask::nominalFrameTime);
+    QCOMPARE(accountOf(scheduler, &world), 0.0025);
+
+    // Asked for from inside a tick it would step elements twice in that tick.
+    world.steps.clear();
+    world.onStep = [&] { scheduler.stepOnce(); };
+    scheduler.setSchedulingMethod(NimboScheduler::None);
+    scheduler.update(0.016);
+    QCOMPARE(world.steps.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_NimboScheduler)

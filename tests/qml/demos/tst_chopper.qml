@@ -73,9 +73,11 @@ TestCase {
         keyRelease(Qt.Key_Space)
         // At its nose, so that whatever the climb it flies through.
         var coin = ahead(game.coinUrl, { x: heli.x + 50, y: heli.y + 4 })
-        tryCompare(game, "coins", coins + 1, 3000)
+        // The cave brings coins of its own, so count at least this one.
+        tryVerify(function() { return !coin.visible }, 3000, "a taken coin goes to the pool")
+        verify(coin.x >= heli.x - game.startX - 100, "taken, not left behind")
+        verify(game.coins >= coins + 1)
         verify(game.score >= score + 10)
-        verify(!coin.visible, "a taken coin goes to the pool")
     }
 
     function test_rocksEndTheFlightAndTheBestIsKept() {

@@ -20,11 +20,25 @@ QQuickWindow *SampleWindow::start(const QString &mainFile)
     stop();
     m_nimbo = std::make_unique<TestEngine>();
     m_nimbo->engine()->setOfflineStoragePath(m_storagePath);
+    if (!open(mainFile))
+        return nullptr;
+    m_nimbo->startGameLoop();
+    return m_window.get();
+}
+
+std::unique_ptr<QQuickWindow> SampleWindow::startAnother(const QString &mainFile)
+{
+    std::unique_ptr<QQuickWindow> earlier(m_window.release());
+    open(mainFile);
+    return earlier;
+}
+
+QQuickWindow *SampleWindow::open(const QString &mainFile)
+{
     m_window.reset(qobject_cast<QQuickWindow *>(
         m_nimbo->create(QUrl::fromLocalFile(QStringLiteral(NIMBO_SOURCE_DIR "/samples/") + mainFile))));
     if (!m_window)
         return nullptr;
-    m_nimbo->startGameLoop();
     m_window->requestActivate();
     if (!QTest::qWaitForWindowActive(m_window.get()))
         qWarning("sample window not active");

@@ -26,6 +26,9 @@ public:
     void stop();
     // Closes the window only; the engine and its singletons stay.
     void close();
+    // Opens `mainFile` in another window of the same engine, which from then
+    // on is the one driven; the earlier window stays open and is handed back.
+    std::unique_ptr<QQuickWindow> startAnother(const QString &mainFile);
 
     QQuickWindow *window() const { return m_window.get(); }
     QQmlEngine *engine() { return m_nimbo->engine(); }
@@ -39,6 +42,8 @@ public:
     void typeText(const QString &text);
 
 private:
+    QQuickWindow *open(const QString &mainFile);
+
     QString m_storagePath;
     std::unique_ptr<TestEngine> m_nimbo;
     std::unique_ptr<QQuickWindow> m_window;

@@ -1,5 +1,5 @@
 #include "gameticks.h"
-#include "testengine.h"
+#include "samplewindow.h"
 #include "windowitems.h"
 
 #include <QQmlContext>
@@ -33,19 +33,12 @@ private slots:
     void recipeBoxFitsPhoneTabletAndDesktop();
 
 private:
-    QQuickWindow *start(const QString &mainFile);
-    void stop();
-    QQuickItem *item(const char *name) const;
     void holdKey(Qt::Key key, const std::function<bool()> &until);
-    void typeText(const QString &text);
-    void click(const char *name);
-    void typeInto(const char *name, const QString &text);
     void activate(QQuickWindow *window);
     void joinChat(const QString &name, quint16 port);
 
     QTemporaryDir m_storage;
-    std::unique_ptr<TestEngine> m_nimbo;
-    std::unique_ptr<QQuickWindow> m_window;
+    SampleWindow m_sample{m_storage.path()};
 };
 
 void tst_CatalogSamples::init()
@@ -55,79 +48,28 @@ void tst_CatalogSamples::init()
 
 void tst_CatalogSamples::cleanup()
 {
-    stop();
-}
-
-QQuickWindow *tst_CatalogSamples::start(const QString &mainFile)
-{
-    m_nimbo = std::make_unique<TestEngine>();
-    m_nimbo->engine()->setOfflineStoragePath(m_storage.path());
-    m_window.reset(qobject_cast<QQuickWindow *>(
-        m_nimbo->create(QUrl::fromLocalFile(QStringLiteral(NIMBO_SOURCE_DIR "/samples/") + mainFile))));
-    if (!m_window)
-        return nullptr;
-    m_nimbo->startGameLoop();
-    m_window->requestActivate();
-    if (!QTest::qWaitForWindowActive(m_window.get()))
-        qWarning("sample window not active");
-    return m_window.get();
-}
-
-void tst_CatalogSamples::stop()
-{
-    m_window.reset();
-    m_nimbo.reset();
-}
-
-QQuickItem *tst_CatalogSamples::item(const char *name) const
-{
-    return findItem(m_window->contentItem(), QString::fromLatin1(name));
+    m_sample.stop();
 }
 
 void tst_CatalogSamples::holdKey(Qt::Key key, const std::function<bool()> &until)
 {
-    QTest::keyPress(m_window.get(), key);
+    QTest::keyPress(m_sample.window(), key);
     QTRY_VERIFY(until());
-    QTest::keyRelease(m_window.get(), key);
-}
-
-// QTest has no keyClicks for windows in Qt 5.
-void tst_CatalogSamples::typeText(const QString &text)
-{
-    for (const QChar character : text)
-        QTest::keyClick(m_window.get(), character.toLatin1());
-}
-
-void tst_CatalogSamples::click(const char *name)
-{
-    // List delegates come with the view's next layout.
-    QTRY_VERIFY2(item(name), name);
-    QQuickItem *target = item(name);
-    QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centreInWindow(target));
-}
-
-// Clicks into the field, replaces what it holds and types `text`.
-void tst_CatalogSamples::typeInto(const char *name, const QString &text)
-{
-    click(name);
-    QTRY_VERIFY(item(name)->property("activeFocus").toBool());
-    QTest::keyClick(m_window.get(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(m_window.get(), Qt::Key_Backspace);
-    typeText(text);
+    QTest::keyRelease(m_sample.window(), key);
 }
 
 void tst_CatalogSamples::rainCatcherCatchesAndKeepsBest()
 {
-    QVERIFY(start(QStringLiteral("demos/RainCatcher/qml/RainCatcherMain.qml")));
-    QQuickItem *scene = item("scene");
-    QQuickItem *bucket = item("bucket");
+    QVERIFY(m_sample.start(QStringLiteral("demos/RainCatcher/qml/RainCatcherMain.qml")));
+    QQuickItem *scene = m_sample.item("scene");
+    QQuickItem *bucket = m_sample.item("bucket");
     QVERIFY(!scene->property("playing").toBool());
 
-    QTest::keyClick(m_window.get(), Qt::Key_Space);
+    QTest::keyClick(m_sample.window(), Qt::Key_Space);
     QVERIFY(scene->property("playing").toBool());
     // The test makes its own drops: drops the game spawns by itself would land
     // beside them at times a slow (sanitized) build cannot predict.
-    QObject *spawner = m_window->findChild<QObject *>(QStringLiteral("dropSpawner"));
+    QObject *spawner = m_sample.window()->findChild<QObject *>(QStringLiteral("dropSpawner"));
     QVERIFY(spawner);
     spawner->setProperty("running", false);
     const qreal startX = bucket->x();
@@ -136,7 +78,7 @@ void tst_CatalogSamples::rainCatcherCatchesAndKeepsBest()
     QVERIFY(waitForGameTicks(scene, 6));
     QCOMPARE(bucket->x(), stoppedX);
     // A drop over the bucket's rim is caught; one beside it falls to the ground and is missed.
-    QQuickItem *drops = item("drops");
+    QQuickItem *drops = m_sample.item("drops");
     const auto allLanded = [&] {
         for (QQuickItem *drop : drops->childItems()) {
             if (!drop->property("done").toBool())
@@ -170,18 +112,18 @@ void tst_CatalogSamples::rainCatcherCatchesAndKeepsBest()
     scene->setProperty("score", 7);
     QMetaObject::invokeMethod(scene, "endRound");
     QVERIFY(!scene->property("playing").toBool());
-    stop();
-    QVERIFY(start(QStringLiteral("demos/RainCatcher/qml/RainCatcherMain.qml")));
-    QObject *settings = m_window->property("settings").value<QObject *>();
+    m_sample.stop();
+    QVERIFY(m_sample.start(QStringLiteral("demos/RainCatcher/qml/RainCatcherMain.qml")));
+    QObject *settings = m_sample.window()->property("settings").value<QObject *>();
     QTRY_COMPARE(settings->property("maximumHighscore").toInt(), 7);
 }
 
 void tst_CatalogSamples::brickBreakerServesAndBreaksBricks()
 {
-    QVERIFY(start(QStringLiteral("demos/BrickBreaker/qml/BrickBreakerMain.qml")));
-    QQuickItem *scene = item("scene");
-    QQuickItem *paddle = item("paddle");
-    QQuickItem *ball = item("ball");
+    QVERIFY(m_sample.start(QStringLiteral("demos/BrickBreaker/qml/BrickBreakerMain.qml")));
+    QQuickItem *scene = m_sample.item("scene");
+    QQuickItem *paddle = m_sample.item("paddle");
+    QQuickItem *ball = m_sample.item("ball");
     const int bricks = scene->property("bricksLeft").toInt();
     QCOMPARE(bricks, 30);
 
@@ -191,20 +133,20 @@ void tst_CatalogSamples::brickBreakerServesAndBreaksBricks()
     QCOMPARE(ball->x() + ball->width() / 2, paddle->x() + paddle->width() / 2);
 
     const qreal restingY = ball->y();
-    QTest::keyClick(m_window.get(), Qt::Key_Space);
+    QTest::keyClick(m_sample.window(), Qt::Key_Space);
     QVERIFY(scene->property("served").toBool());
     QTRY_VERIFY(ball->y() < restingY - 20);
     // Straight up from the paddle the ball reaches the wall within a couple of seconds.
     QTRY_VERIFY_WITH_TIMEOUT(scene->property("bricksLeft").toInt() < bricks, 4000);
     QVERIFY(scene->property("score").toInt() >= 10);
 
-    QTest::keyClick(m_window.get(), Qt::Key_P);
+    QTest::keyClick(m_sample.window(), Qt::Key_P);
     const qreal pausedY = ball->y();
     QVERIFY(waitForGameTicks(scene, 6));
     QCOMPARE(ball->y(), pausedY);
 
     // A ball past the paddle reaches the floor's sensor: one ball less, and the next rides on the paddle.
-    QTest::keyClick(m_window.get(), Qt::Key_P);
+    QTest::keyClick(m_sample.window(), Qt::Key_P);
     ball->setY(paddle->y() + paddle->height() + 2);
     ball->property("body").value<QObject *>()->setProperty("linearVelocity", QPointF(0, 200));
     QTRY_COMPARE(scene->property("balls").toInt(), 2);
@@ -214,84 +156,84 @@ void tst_CatalogSamples::brickBreakerServesAndBreaksBricks()
 
 void tst_CatalogSamples::taskListKeepsTasks()
 {
-    QVERIFY(start(QStringLiteral("appdemos/TaskList/qml/TaskListMain.qml")));
-    QQuickItem *list = item("taskList");
+    QVERIFY(m_sample.start(QStringLiteral("appdemos/TaskList/qml/TaskListMain.qml")));
+    QQuickItem *list = m_sample.item("taskList");
     QCOMPARE(list->property("count").toInt(), 0);
-    typeText(QStringLiteral("Water the plants"));
-    QTest::keyClick(m_window.get(), Qt::Key_Return);
-    typeText(QStringLiteral("Call the sound designer"));
-    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    m_sample.typeText(QStringLiteral("Water the plants"));
+    QTest::keyClick(m_sample.window(), Qt::Key_Return);
+    m_sample.typeText(QStringLiteral("Call the sound designer"));
+    QTest::keyClick(m_sample.window(), Qt::Key_Return);
     // An empty line adds nothing.
-    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QTest::keyClick(m_sample.window(), Qt::Key_Return);
     QCOMPARE(list->property("count").toInt(), 2);
-    QCOMPARE(m_window->property("openTasks").toInt(), 2);
+    QCOMPARE(m_sample.window()->property("openTasks").toInt(), 2);
 
-    stop();
-    QVERIFY(start(QStringLiteral("appdemos/TaskList/qml/TaskListMain.qml")));
-    QCOMPARE(item("taskList")->property("count").toInt(), 2);
-    QCOMPARE(m_window->property("openTasks").toInt(), 2);
+    m_sample.stop();
+    QVERIFY(m_sample.start(QStringLiteral("appdemos/TaskList/qml/TaskListMain.qml")));
+    QCOMPARE(m_sample.item("taskList")->property("count").toInt(), 2);
+    QCOMPARE(m_sample.window()->property("openTasks").toInt(), 2);
 }
 
 // The Theme singleton is shared by every app of the process, which is why the
 // launcher resets it before each app.
 void tst_CatalogSamples::themeFollowsAndResets()
 {
-    QVERIFY(start(QStringLiteral("appexamples/theme/Main.qml")));
-    QQuickItem *header = item("header");
+    QVERIFY(m_sample.start(QStringLiteral("appexamples/theme/Main.qml")));
+    QQuickItem *header = m_sample.item("header");
     QCOMPARE(header->property("color").value<QColor>(), QColor(QStringLiteral("#01a3d4")));
-    QQuickItem *tint = item("tint2");
+    QQuickItem *tint = m_sample.item("tint2");
     QVERIFY(tint);
-    QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centreInWindow(tint));
+    QTest::mouseClick(m_sample.window(), Qt::LeftButton, Qt::NoModifier, centreInWindow(tint));
     QCOMPARE(header->property("color").value<QColor>(), QColor(QStringLiteral("#e63946")));
 
-    QQuickItem *reset = item("resetButton");
-    QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centreInWindow(reset));
+    QQuickItem *reset = m_sample.item("resetButton");
+    QTest::mouseClick(m_sample.window(), Qt::LeftButton, Qt::NoModifier, centreInWindow(reset));
     QCOMPARE(header->property("color").value<QColor>(), QColor(QStringLiteral("#01a3d4")));
 }
 
 void tst_CatalogSamples::notesFindsByWordAndTag()
 {
     const QString notes = QStringLiteral("appdemos/Notes/qml/NotesMain.qml");
-    QVERIFY(start(notes));
+    QVERIFY(m_sample.start(notes));
     // The first start brings a few notes that explain the app.
-    const int welcome = item("noteList")->property("count").toInt();
+    const int welcome = m_sample.item("noteList")->property("count").toInt();
     QVERIFY(welcome > 0);
 
-    click("newButton");
-    typeInto("titleField", QStringLiteral("Garden plan"));
-    typeInto("tagsField", QStringLiteral("home, Outdoor"));
-    typeInto("bodyArea", QStringLiteral("Tomatoes and basil by the fence"));
-    click("saveButton");
-    QCOMPARE(item("noteList")->property("count").toInt(), welcome + 1);
+    m_sample.click("newButton");
+    m_sample.typeInto("titleField", QStringLiteral("Garden plan"));
+    m_sample.typeInto("tagsField", QStringLiteral("home, Outdoor"));
+    m_sample.typeInto("bodyArea", QStringLiteral("Tomatoes and basil by the fence"));
+    m_sample.click("saveButton");
+    QCOMPARE(m_sample.item("noteList")->property("count").toInt(), welcome + 1);
     // Leaving a note for another keeps what was typed into it, unsaved.
-    typeInto("bodyArea", QStringLiteral("Tomatoes and basil by the fence, mint in pots"));
-    click("newButton");
+    m_sample.typeInto("bodyArea", QStringLiteral("Tomatoes and basil by the fence, mint in pots"));
+    m_sample.click("newButton");
 
-    stop();
-    QVERIFY(start(notes));
-    QCOMPARE(item("noteList")->property("count").toInt(), welcome + 1);
+    m_sample.stop();
+    QVERIFY(m_sample.start(notes));
+    QCOMPARE(m_sample.item("noteList")->property("count").toInt(), welcome + 1);
     // A word's beginning finds it, in any case; quotes and operators are just text.
     const QList<QPair<QString, int>> searches{{QStringLiteral("tomat"), 1}, {QStringLiteral("BASIL fence"), 1},
                                               {QStringLiteral("outdoor"), 1}, {QStringLiteral("basil lava"), 0},
                                               {QStringLiteral("\"basil OR ("), 0}};
     for (const auto &search : searches) {
-        typeInto("searchField", search.first);
-        QVERIFY2(item("noteList")->property("count").toInt() == search.second, qPrintable(search.first));
+        m_sample.typeInto("searchField", search.first);
+        QVERIFY2(m_sample.item("noteList")->property("count").toInt() == search.second, qPrintable(search.first));
     }
-    typeInto("searchField", QString());
-    QCOMPARE(item("noteList")->property("count").toInt(), welcome + 1);
+    m_sample.typeInto("searchField", QString());
+    QCOMPARE(m_sample.item("noteList")->property("count").toInt(), welcome + 1);
 
     // Tags are kept in lower case; choosing one shows its notes only.
-    click("tag_outdoor");
-    QCOMPARE(item("noteList")->property("count").toInt(), 1);
-    click("note_0");
-    QCOMPARE(item("titleField")->property("text").toString(), QStringLiteral("Garden plan"));
-    QCOMPARE(item("tagsField")->property("text").toString(), QStringLiteral("home, outdoor"));
-    QCOMPARE(item("bodyArea")->property("text").toString(), QStringLiteral("Tomatoes and basil by the fence, mint in pots"));
+    m_sample.click("tag_outdoor");
+    QCOMPARE(m_sample.item("noteList")->property("count").toInt(), 1);
+    m_sample.click("note_0");
+    QCOMPARE(m_sample.item("titleField")->property("text").toString(), QStringLiteral("Garden plan"));
+    QCOMPARE(m_sample.item("tagsField")->property("text").toString(), QStringLiteral("home, outdoor"));
+    QCOMPARE(m_sample.item("bodyArea")->property("text").toString(), QStringLiteral("Tomatoes and basil by the fence, mint in pots"));
     // Deleting its last note takes the tag away and shows all notes again.
-    click("deleteButton");
-    QTRY_VERIFY(!item("tag_outdoor"));
-    QCOMPARE(item("noteList")->property("count").toInt(), welcome);
+    m_sample.click("deleteButton");
+    QTRY_VERIFY(!m_sample.item("tag_outdoor"));
+    QCOMPARE(m_sample.item("noteList")->property("count").toInt(), welcome);
 }
 
 // The chart's weeks, oldest first; the last is the week ending today.
@@ -303,37 +245,37 @@ static QVariantList chartedWeeks(QQuickItem *chart)
 void tst_CatalogSamples::habitTrackerChartsCheckIns()
 {
     const QString tracker = QStringLiteral("appdemos/HabitTracker/qml/HabitTrackerMain.qml");
-    QVERIFY(start(tracker));
-    QQuickItem *chart = item("chart");
+    QVERIFY(m_sample.start(tracker));
+    QQuickItem *chart = m_sample.item("chart");
     QVariantList weeks = chartedWeeks(chart);
     QCOMPARE(weeks.size(), 8);
     QCOMPARE(weeks.last().toInt(), 0);
 
     // Today and the two days before for the first habit, and today for the second.
-    click("day_0_0");
-    click("day_0_1");
-    click("day_0_2");
-    click("day_1_0");
+    m_sample.click("day_0_0");
+    m_sample.click("day_0_1");
+    m_sample.click("day_0_2");
+    m_sample.click("day_1_0");
     QCOMPARE(chartedWeeks(chart).last().toInt(), 4);
-    QCOMPARE(item("streak_0")->property("text").toString(), QStringLiteral("3 days"));
+    QCOMPARE(m_sample.item("streak_0")->property("text").toString(), QStringLiteral("3 days"));
     // A second click takes a day back.
-    click("day_1_0");
+    m_sample.click("day_1_0");
     QCOMPARE(chartedWeeks(chart).last().toInt(), 3);
 
-    stop();
-    QVERIFY(start(tracker));
-    weeks = chartedWeeks(item("chart"));
+    m_sample.stop();
+    QVERIFY(m_sample.start(tracker));
+    weeks = chartedWeeks(m_sample.item("chart"));
     QCOMPARE(weeks.last().toInt(), 3);
     QCOMPARE(weeks.at(6).toInt(), 0);
-    QCOMPARE(item("streak_0")->property("text").toString(), QStringLiteral("3 days"));
-    QCOMPARE(item("streak_1")->property("text").toString(), QStringLiteral("0 days"));
+    QCOMPARE(m_sample.item("streak_0")->property("text").toString(), QStringLiteral("3 days"));
+    QCOMPARE(m_sample.item("streak_1")->property("text").toString(), QStringLiteral("0 days"));
 
     // A week on, the same check-ins are last week's.
-    m_window->setProperty("today", m_window->property("today").toDateTime().addDays(7));
-    weeks = chartedWeeks(item("chart"));
+    m_sample.window()->setProperty("today", m_sample.window()->property("today").toDateTime().addDays(7));
+    weeks = chartedWeeks(m_sample.item("chart"));
     QCOMPARE(weeks.last().toInt(), 0);
     QCOMPARE(weeks.at(6).toInt(), 3);
-    QCOMPARE(item("streak_0")->property("text").toString(), QStringLiteral("0 days"));
+    QCOMPARE(m_sample.item("streak_0")->property("text").toString(), QStringLiteral("0 days"));
 }
 
 void tst_CatalogSamples::activate(QQuickWindow *window)
@@ -342,13 +284,13 @@ void tst_CatalogSamples::activate(QQuickWindow *window)
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
-// Joins the chat in the active window (m_window).
+// Joins the chat in the driven window.
 void tst_CatalogSamples::joinChat(const QString &name, quint16 port)
 {
-    typeInto("nameField", name);
-    typeInto("portField", QString::number(port));
-    click("joinButton");
-    QTRY_VERIFY(m_window->property("joined").toBool());
+    m_sample.typeInto("nameField", name);
+    m_sample.typeInto("portField", QString::number(port));
+    m_sample.click("joinButton");
+    QTRY_VERIFY(m_sample.window()->property("joined").toBool());
 }
 
 static quint16 freePort()
@@ -387,26 +329,23 @@ void tst_CatalogSamples::chatWindowsTalk()
     const QString chat = QStringLiteral("appdemos/Chat/qml/ChatMain.qml");
     const quint16 port = freePort();
     QVERIFY(port != 0);
-    QVERIFY(start(chat));
+    QVERIFY(m_sample.start(chat));
     joinChat(QStringLiteral("Ana"), port);
-    QVERIFY(m_window->property("hosting").toBool());
-    std::unique_ptr<QQuickWindow> ana(m_window.release());
-
-    m_window.reset(qobject_cast<QQuickWindow *>(
-        m_nimbo->create(QUrl::fromLocalFile(QStringLiteral(NIMBO_SOURCE_DIR "/samples/") + chat))));
-    QVERIFY(m_window);
-    activate(m_window.get());
+    QVERIFY(m_sample.window()->property("hosting").toBool());
+    std::unique_ptr<QQuickWindow> ana = m_sample.startAnother(chat);
+    QVERIFY(m_sample.window());
+    activate(m_sample.window());
     joinChat(QStringLiteral("Ben"), port);
-    QVERIFY(!m_window->property("hosting").toBool());
+    QVERIFY(!m_sample.window()->property("hosting").toBool());
     QTRY_COMPARE(ana->property("guests").value<QJSValue>().property("length").toInt(), 2);
 
     // Ben's message reaches both windows, as his own in his.
-    typeInto("messageField", QStringLiteral("Hello Ana"));
-    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    m_sample.typeInto("messageField", QStringLiteral("Hello Ana"));
+    QTest::keyClick(m_sample.window(), Qt::Key_Return);
     QTRY_COMPARE(chatLines(ana.get()), QStringList({"Ana joined", "Ben joined", "Ben: Hello Ana"}));
     QCOMPARE(chatMessage(ana.get(), 2).property(QStringLiteral("mine")).toBool(), false);
-    QTRY_COMPARE(chatLines(m_window.get()), QStringList({"Ben joined", "Ben: Hello Ana"}));
-    QCOMPARE(chatMessage(m_window.get(), 1).property(QStringLiteral("mine")).toBool(), true);
+    QTRY_COMPARE(chatLines(m_sample.window()), QStringList({"Ben joined", "Ben: Hello Ana"}));
+    QCOMPARE(chatMessage(m_sample.window(), 1).property(QStringLiteral("mine")).toBool(), true);
 
     // What is not a chat message is dropped by the host; markup is shown as text.
     QWebSocket outsider;
@@ -422,18 +361,18 @@ void tst_CatalogSamples::chatWindowsTalk()
 
     // With the host gone, Ben joins again and hosts from then on.
     ana.reset();
-    QTRY_VERIFY(!m_window->property("joined").toBool());
-    click("joinButton");
-    QTRY_VERIFY(m_window->property("joined").toBool());
-    QVERIFY(m_window->property("hosting").toBool());
+    QTRY_VERIFY(!m_sample.window()->property("joined").toBool());
+    m_sample.click("joinButton");
+    QTRY_VERIFY(m_sample.window()->property("joined").toBool());
+    QVERIFY(m_sample.window()->property("hosting").toBool());
 }
 
 void tst_CatalogSamples::photoViewerOpensAFolderAndZooms()
 {
     const QString viewer = QStringLiteral("appdemos/PhotoViewer/qml/PhotoViewerMain.qml");
-    QVERIFY(start(viewer));
+    QVERIFY(m_sample.start(viewer));
     // The first start shows the kit's own pictures.
-    QTRY_COMPARE(m_window->property("pictureCount").toInt(), 6);
+    QTRY_COMPARE(m_sample.window()->property("pictureCount").toInt(), 6);
 
     // A name as people give them, which its URL has to escape.
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/Summer 2026 #1 XXXXXX"));
@@ -450,40 +389,40 @@ void tst_CatalogSamples::photoViewerOpensAFolderAndZooms()
     broken.close();
 
     // The dialog opens from the tool bar and is answered with the folder.
-    click("openFolderButton");
-    QObject *dialog = m_window->findChild<QObject *>(QStringLiteral("folderDialog"));
+    m_sample.click("openFolderButton");
+    QObject *dialog = m_sample.window()->findChild<QObject *>(QStringLiteral("folderDialog"));
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->property("visible").toBool());
     dialog->setProperty("folder", QUrl::fromLocalFile(folder.path()));
     // Qt reports a file it cannot decode, for its thumbnail and then for the big view.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Error decoding.*broken\\.png")));
     QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
-    QTRY_COMPARE(m_window->property("pictureCount").toInt(), 3);
-    QCOMPARE(m_window->property("currentName").toString(), QStringLiteral("A.PNG"));
+    QTRY_COMPARE(m_sample.window()->property("pictureCount").toInt(), 3);
+    QCOMPARE(m_sample.window()->property("currentName").toString(), QStringLiteral("A.PNG"));
     // With no window manager on the test display, the closed dialog does not hand the keyboard back by itself.
-    activate(m_window.get());
+    activate(m_sample.window());
     const auto loaded = [](QQuickItem *image) { return image && image->property("status").toInt() == 1; };
     // Thumbnails come with the list's next layout.
     const auto thumbnail = [&](const char *name) {
-        QQuickItem *delegate = item(name);
+        QQuickItem *delegate = m_sample.item(name);
         return delegate ? findItem(delegate, QStringLiteral("thumbnailImage")) : nullptr;
     };
     QTRY_VERIFY(loaded(thumbnail("thumbnail_1")));
     QTRY_VERIFY(thumbnail("thumbnail_2") && thumbnail("thumbnail_2")->property("status").toInt() == 3);
-    QQuickItem *photo = item("photo");
+    QQuickItem *photo = m_sample.item("photo");
     QTRY_VERIFY(loaded(photo));
 
     // Zooming keeps the picture's point under the wheel where it was.
-    QQuickItem *view = item("photoView");
+    QQuickItem *view = m_sample.item("photoView");
     const qreal fittedWidth = photo->width();
-    click("zoomInButton");
+    m_sample.click("zoomInButton");
     QCOMPARE(view->property("zoom").toReal(), 1.5);
     QCOMPARE(photo->width(), fittedWidth * 1.5);
     const QPointF under = view->mapToItem(photo, QPointF(100, 80));
     const QPointF wheelAt = view->mapToScene(QPointF(100, 80));
-    QWheelEvent wheel(wheelAt, m_window->mapToGlobal(wheelAt.toPoint()), QPoint(), QPoint(0, 120), Qt::NoButton,
+    QWheelEvent wheel(wheelAt, m_sample.window()->mapToGlobal(wheelAt.toPoint()), QPoint(), QPoint(0, 120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
-    QGuiApplication::sendEvent(m_window.get(), &wheel);
+    QGuiApplication::sendEvent(m_sample.window(), &wheel);
     QCOMPARE(view->property("zoom").toReal(), 1.5 * 1.25);
     const QPointF nowUnder = view->mapToItem(photo, QPointF(100, 80));
     QVERIFY2(qAbs(nowUnder.x() - under.x() * 1.25) < 1 && qAbs(nowUnder.y() - under.y() * 1.25) < 1,
@@ -492,31 +431,31 @@ void tst_CatalogSamples::photoViewerOpensAFolderAndZooms()
     // Dragging pans.
     const qreal panX = view->property("contentX").toReal();
     const QPoint from = centreInWindow(view);
-    QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mousePress(m_sample.window(), Qt::LeftButton, Qt::NoModifier, from);
     for (int step = 1; step <= 10; ++step)
-        QTest::mouseMove(m_window.get(), from - QPoint(step * 15, step * 5), 16);
-    QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, from - QPoint(150, 50), 16);
+        QTest::mouseMove(m_sample.window(), from - QPoint(step * 15, step * 5), 16);
+    QTest::mouseRelease(m_sample.window(), Qt::LeftButton, Qt::NoModifier, from - QPoint(150, 50), 16);
     QTRY_VERIFY(view->property("contentX").toReal() > panX + 60);
-    click("fitButton");
+    m_sample.click("fitButton");
     QCOMPARE(view->property("zoom").toReal(), 1.0);
     QCOMPARE(photo->width(), fittedWidth);
-    QTest::keyClick(m_window.get(), Qt::Key_Right);
-    QCOMPARE(m_window->property("currentName").toString(), QStringLiteral("b.png"));
+    QTest::keyClick(m_sample.window(), Qt::Key_Right);
+    QCOMPARE(m_sample.window()->property("currentName").toString(), QStringLiteral("b.png"));
     // A file that only looks like a picture says so.
-    QVERIFY(!item("unreadableLabel")->isVisible());
+    QVERIFY(!m_sample.item("unreadableLabel")->isVisible());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Error decoding.*broken\\.png")));
-    QTest::keyClick(m_window.get(), Qt::Key_Right);
-    QCOMPARE(m_window->property("currentName").toString(), QStringLiteral("broken.png"));
-    QTRY_VERIFY(item("unreadableLabel")->isVisible());
+    QTest::keyClick(m_sample.window(), Qt::Key_Right);
+    QCOMPARE(m_sample.window()->property("currentName").toString(), QStringLiteral("broken.png"));
+    QTRY_VERIFY(m_sample.item("unreadableLabel")->isVisible());
 
     // The folder is kept for the next start while it is there.
-    stop();
-    QVERIFY(start(viewer));
-    QTRY_COMPARE(m_window->property("pictureCount").toInt(), 3);
-    stop();
+    m_sample.stop();
+    QVERIFY(m_sample.start(viewer));
+    QTRY_COMPARE(m_sample.window()->property("pictureCount").toInt(), 3);
+    m_sample.stop();
     QVERIFY(folder.remove());
-    QVERIFY(start(viewer));
-    QTRY_COMPARE(m_window->property("pictureCount").toInt(), 6);
+    QVERIFY(m_sample.start(viewer));
+    QTRY_COMPARE(m_sample.window()->property("pictureCount").toInt(), 6);
 }
 
 // Units per screen: the Resolution menu's devices at their own density, this
@@ -524,18 +463,18 @@ void tst_CatalogSamples::photoViewerOpensAFolderAndZooms()
 void tst_CatalogSamples::recipeBoxFitsPhoneTabletAndDesktop()
 {
     const QString app = QStringLiteral("appdemos/RecipeBox/qml/RecipeBoxMain.qml");
-    QVERIFY(start(app));
-    const qreal screenDpi = m_nimbo->engine()->rootContext()->contextProperty(QStringLiteral("screenDpi")).toReal();
+    QVERIFY(m_sample.start(app));
+    const qreal screenDpi = m_sample.engine()->rootContext()->contextProperty(QStringLiteral("screenDpi")).toReal();
     const auto panes = [&] {
         QString shown;
         for (const char *pane : {"recipeList", "recipePane", "stepsPane"})
-            shown += item(pane)->isVisible() ? QLatin1Char('+') : QLatin1Char('-');
+            shown += m_sample.item(pane)->isVisible() ? QLatin1Char('+') : QLatin1Char('-');
         return shown;
     };
     const auto unitIs = [&](qreal pixelsPerUnit) {
-        return qAbs(item("header")->height() - 56 * pixelsPerUnit) < 0.01;
+        return qAbs(m_sample.item("header")->height() - 56 * pixelsPerUnit) < 0.01;
     };
-    QCOMPARE(m_window->property("formFactor").toString(), QStringLiteral("desktop"));
+    QCOMPARE(m_sample.window()->property("formFactor").toString(), QStringLiteral("desktop"));
     QCOMPARE(panes(), QStringLiteral("+++"));
     QTRY_VERIFY(unitIs(screenDpi / 96));
 
@@ -550,37 +489,37 @@ void tst_CatalogSamples::recipeBoxFitsPhoneTabletAndDesktop()
                               {6, QSize(1920, 1080), "phone", "+--", 445}, {8, QSize(1280, 800), "tablet", "++-", 216}};
     for (const Screen &screen : screens) {
         // Ctrl and the entry's number choose it from the Resolution menu.
-        QTest::keyClick(m_window.get(), Qt::Key(Qt::Key_0 + screen.entry), Qt::ControlModifier);
-        QTRY_COMPARE(m_window->size(), screen.size);
+        QTest::keyClick(m_sample.window(), Qt::Key(Qt::Key_0 + screen.entry), Qt::ControlModifier);
+        QTRY_COMPARE(m_sample.window()->size(), screen.size);
         // The window's content and its layouts take their new sizes at the next frame.
-        QTRY_COMPARE(m_window->property("formFactor").toString(), QString::fromLatin1(screen.formFactor));
+        QTRY_COMPARE(m_sample.window()->property("formFactor").toString(), QString::fromLatin1(screen.formFactor));
         QTRY_COMPARE(panes(), QString::fromLatin1(screen.panes));
-        QTRY_VERIFY2(unitIs(screen.dpi / 160), qPrintable(QString::number(item("header")->height())));
+        QTRY_VERIFY2(unitIs(screen.dpi / 160), qPrintable(QString::number(m_sample.item("header")->height())));
     }
 
     // On a phone the recipe takes the whole window, and Back returns to the list.
-    QTest::keyClick(m_window.get(), Qt::Key_1, Qt::ControlModifier);
-    QTRY_COMPARE(m_window->property("formFactor").toString(), QStringLiteral("phone"));
-    click("recipe_1");
+    QTest::keyClick(m_sample.window(), Qt::Key_1, Qt::ControlModifier);
+    QTRY_COMPARE(m_sample.window()->property("formFactor").toString(), QStringLiteral("phone"));
+    m_sample.click("recipe_1");
     QCOMPARE(panes(), QStringLiteral("-+-"));
-    QVERIFY(item("stepsInRecipe")->property("item").value<QObject *>());
-    click("backButton");
+    QVERIFY(m_sample.item("stepsInRecipe")->property("item").value<QObject *>());
+    m_sample.click("backButton");
     QCOMPARE(panes(), QStringLiteral("+--"));
     // A size of no device is this screen again.
-    m_window->resize(1000, 700);
-    QTRY_COMPARE(m_window->property("formFactor").toString(), QStringLiteral("desktop"));
+    m_sample.window()->resize(1000, 700);
+    QTRY_COMPARE(m_sample.window()->property("formFactor").toString(), QStringLiteral("desktop"));
     QTRY_VERIFY(unitIs(screenDpi / 96));
 
     // The look is the Theme's, and it is kept for the next start.
-    click("appearanceButton");
-    click("darkModeBox");
-    click("tint2");
-    QCOMPARE(item("header")->property("color").value<QColor>(), QColor(QStringLiteral("#e63946")));
-    QCOMPARE(m_window->property("color").value<QColor>(), QColor(QStringLiteral("#16181d")));
-    stop();
-    QVERIFY(start(app));
-    QCOMPARE(item("header")->property("color").value<QColor>(), QColor(QStringLiteral("#e63946")));
-    QCOMPARE(m_window->property("color").value<QColor>(), QColor(QStringLiteral("#16181d")));
+    m_sample.click("appearanceButton");
+    m_sample.click("darkModeBox");
+    m_sample.click("tint2");
+    QCOMPARE(m_sample.item("header")->property("color").value<QColor>(), QColor(QStringLiteral("#e63946")));
+    QCOMPARE(m_sample.window()->property("color").value<QColor>(), QColor(QStringLiteral("#16181d")));
+    m_sample.stop();
+    QVERIFY(m_sample.start(app));
+    QCOMPARE(m_sample.item("header")->property("color").value<QColor>(), QColor(QStringLiteral("#e63946")));
+    QCOMPARE(m_sample.window()->property("color").value<QColor>(), QColor(QStringLiteral("#16181d")));
 }
 
 QTEST_MAIN(tst_CatalogSamples)

@@ -65,10 +65,16 @@ TestCase {
         // The ball has been in play: it may have met this bumper already.
         var before = game.score
         var hitsBefore = bumper.hits
+        // Looked at after every step: on a slow machine the kicked ball may
+        // meet something else before the test looks.
+        var fastestUp = 0
+        var watch = function() { fastestUp = Math.min(fastestUp, ball.collider.linearVelocity.y) }
+        game.world.stepped.connect(watch)
         place(ball, bumper.x + bumper.radius - ball.radius, bumper.y - 3 * ball.radius, 0, 150)
+        tryCompare(bumper, "hits", hitsBefore + 1, 5000)
+        game.world.stepped.disconnect(watch)
         // It falls at 150 pixels a second; only the kick sends it up this fast.
-        tryVerify(function() { return ball.collider.linearVelocity.y < -300 }, 5000, "kicked back up")
-        compare(bumper.hits, hitsBefore + 1)
+        verify(fastestUp < -300, "kicked back up")
         verify(game.score >= before + 100, "the bumper scores")
     }
 

@@ -68,11 +68,15 @@ TestCase {
     }
 
     function test_crashesEndTheGameAndTheBestIsKept() {
+        // No best from an earlier run: the test home keeps its storage.
+        game.settings.customData = {}
         var cases = [{ tag: "own body", growBy: 3, inField: true, turns: [[Qt.Key_Up, "up"], [Qt.Key_Left, "left"], [Qt.Key_Down, "down"]] },
                      { tag: "wall", growBy: 0, inField: false, turns: [[Qt.Key_Up, "up"]] }]
         for (var i = 0; i < cases.length; ++i) {
             keyClick(Qt.Key_Space)
             compare(game.phase, "playing", cases[i].tag)
+            // Out of the way: an apple eaten on the way would add a point.
+            game.place(apple(), 0, game.rows - 1)
             game.score = 40 + i
             // A long body, for the snake to curl into.
             game.growing = cases[i].growBy

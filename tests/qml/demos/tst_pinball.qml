@@ -33,11 +33,14 @@ TestCase {
 
     function balls() { return game.balls() }
 
-    // Puts a ball at rest at a point of the table; the body follows its item.
+    // Puts a ball at a point of the table, unturned and not spinning (a ball
+    // turns about its corner); the body follows its item.
     function place(ball, x, y, vx, vy) {
+        ball.rotation = 0
         ball.x = x
         ball.y = y
         ball.collider.linearVelocity = Qt.point(vx || 0, vy || 0)
+        ball.collider.angularVelocity = 0
     }
 
     function test_plungeFlipAndBumper() {
@@ -72,9 +75,10 @@ TestCase {
         game.world.stepped.connect(watch)
         place(ball, bumper.x + bumper.radius - ball.radius, bumper.y - 3 * ball.radius, 0, 150)
         tryCompare(bumper, "hits", hitsBefore + 1, 5000)
+        // It falls at 150 pixels a second; only the kick sends it up this
+        // fast. The kick is set in the contact, so it shows after the step.
+        tryVerify(function() { return fastestUp < -300 }, 2000, "kicked back up")
         game.world.stepped.disconnect(watch)
-        // It falls at 150 pixels a second; only the kick sends it up this fast.
-        verify(fastestUp < -300, "kicked back up")
         verify(game.score >= before + 100, "the bumper scores")
     }
 

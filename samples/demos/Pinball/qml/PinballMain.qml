@@ -53,8 +53,9 @@ GameWindow {
     }
 
     function serveBall() {
+        // A reused ball may still be turned; it turns about its corner.
         var id = entityManager.createEntityFromUrlWithProperties(ballUrl, {
-            x: servePosition.x, y: servePosition.y
+            x: servePosition.x, y: servePosition.y, rotation: 0
         })
         var ball = entityManager.getEntityById(id)
         ball.collider.linearVelocity = Qt.point(0, 0)

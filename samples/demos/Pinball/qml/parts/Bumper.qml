@@ -17,8 +17,10 @@ Item {
     height: radius * 2
 
     function kickAway(ball) {
-        var dx = ball.x + ball.radius - (x + radius)
-        var dy = ball.y + ball.radius - (y + radius)
+        // A rolling ball turns about its corner: its centre is its body's.
+        var centre = ball.collider.body.getWorldCenter()
+        var dx = centre.x - (x + radius)
+        var dy = centre.y - (y + radius)
         var length = Math.max(1, Math.sqrt(dx * dx + dy * dy))
         ball.collider.linearVelocity = Qt.point(dx / length * kick, dy / length * kick)
         ++hits

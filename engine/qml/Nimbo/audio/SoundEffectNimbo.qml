@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtMultimedia 5.5
+import "soundkeeper.js" as SoundKeeper
 
 // A short sound effect that plays only while `settings.soundEnabled` allows
 // it and, off the desktop, stops while the application is in the background.
@@ -43,6 +44,7 @@ Item {
 
     SoundEffect {
         id: effect
+        onSourceChanged: SoundKeeper.keep(source)
         // Automatic play goes through play(), which asks the settings.
         onStatusChanged: {
             if (status === SoundEffect.Ready && root.autoPlay)

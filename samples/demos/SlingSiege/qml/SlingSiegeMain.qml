@@ -50,8 +50,12 @@ GameWindow {
     readonly property point launchVelocity: Qt.point((slingRest.x - pocket.x) * launchPower,
                                                      (slingRest.y - pocket.y) * launchPower)
     // The sling's own shot, for Space.
-    readonly property point defaultPull: Qt.point(-58, 38)
-    readonly property point cameraHome: Qt.point(400, field.height - 240)
+    readonly property point defaultPull: Qt.point(-45, 30)
+    // The camera shows the sling and the structure at once, a little from
+    // afar; the rig it follows rests where the view's bottom left is the
+    // field's.
+    readonly property real viewZoom: 0.8
+    readonly property point cameraHome: Qt.point(400 / viewZoom, field.height - 240 / viewZoom)
 
     readonly property var entityUrls: ({
         "shot": Qt.resolvedUrl("entities/Shot.qml"),
@@ -212,22 +216,20 @@ GameWindow {
             crackSound.play()
         }
     }
-    // A joint pulled or twisted harder than it stands snaps; its object goes
-    // after the step, so the world never changes while it is locked. A
-    // locked joint holds by its torque too, counted at a lever of half a
-    // metre.
+    // A joint pulled or twisted harder than it stands snaps: after the step,
+    // when the world may change, it lets go of its body B, which ends its
+    // Box2D joint; the object stays with the parser until the level is
+    // cleared. A locked joint holds by its torque too, counted at a lever of
+    // half a metre.
     function checkBonds(inverseStep) {
         var kept = []
         for (var i = 0; i < bonds.length; ++i) {
             var bond = bonds[i]
-            if (!bond.joint)
-                continue
             var f = bond.joint.getReactionForce(inverseStep)
             var load = Math.sqrt(f.x * f.x + f.y * f.y)
                      + Math.abs(bond.joint.getReactionTorque(inverseStep)) / (world.pixelsPerMeter / 2)
             if (load > bond.limit) {
                 bond.joint.bodyB = null
-                bond.joint.destroy()
                 ++jointsBroken
                 score += 25
                 snapSound.play()
@@ -253,9 +255,9 @@ GameWindow {
         var kept = []
         for (var i = 0; i < bonds.length; ++i) {
             var joint = bonds[i].joint
-            if (joint && (joint.bodyA === body || joint.bodyB === body))
-                joint.destroy()
-            else if (joint)
+            if (joint.bodyA === body || joint.bodyB === body)
+                joint.bodyB = null
+            else
                 kept.push(bonds[i])
         }
         bonds = kept
@@ -279,10 +281,10 @@ GameWindow {
             hitSound.play()
         }
         var v = shot.collider.linearVelocity
-        shot.restingSteps = Math.abs(v.x) + Math.abs(v.y) < 15 ? shot.restingSteps + 1 : 0
+        shot.restingSteps = Math.abs(v.x) + Math.abs(v.y) < 25 ? shot.restingSteps + 1 : 0
         ++shot.flightSteps
         var gone = shot.x > field.width + 50 || shot.x < -50 || shot.y > 100
-        if (shot.restingSteps > 40 || shot.flightSteps > 480 || gone)
+        if (shot.restingSteps > 30 || shot.flightSteps > 360 || gone)
             endFlight()
     }
     function endFlight() {
@@ -400,12 +402,12 @@ GameWindow {
             onStepped: game.afterStep()
         }
 
-        // The level: 1600 x 600, the scene files' origin at its bottom left.
+        // The level: 1600 x 750, the scene files' origin at its bottom left.
         Item {
             id: field
             objectName: "field"
             width: 1600
-            height: 600
+            height: 750
 
             Item {
                 id: cameraRig
@@ -464,6 +466,7 @@ GameWindow {
             entityContainer: field
             focusedObject: cameraRig
             mouseAreaEnabled: false
+            zoom: game.viewZoom
             limitLeft: 0
             limitRight: field.width
             limitTop: 0

@@ -35,6 +35,8 @@ EntityBase {
         density: 0.004
         friction: 0.6
         restitution: 0.2
+        // It stops rolling soon after it lands.
+        angularDamping: 3
         fixture.onBeginContact: shot.struck = true
     }
 }

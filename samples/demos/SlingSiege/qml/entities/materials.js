@@ -6,7 +6,7 @@
 var materials = {
     "glass": { strength: 60, jointLimit: 1800, points: 50, colour: "#b3e5fc" },
     "wood": { strength: 220, jointLimit: 4500, points: 100, colour: "#c8874a" },
-    "stone": { strength: 700, jointLimit: 10000, points: 150, colour: "#9aa3ab" }
+    "stone": { strength: 450, jointLimit: 10000, points: 150, colour: "#9aa3ab" }
 }
 
 function of(material) {

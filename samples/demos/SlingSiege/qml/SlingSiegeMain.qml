@@ -336,6 +336,9 @@ GameWindow {
 
     Component.onCompleted: {
         loadProgress()
+        // Made before play, so that the first breaks do not wait for them.
+        entityManager.createPooledEntitiesFromUrl(entityUrls.burst, 8)
+        entityManager.createPooledEntitiesFromUrl(entityUrls.shot, 1)
         // The first level stands behind the title.
         parser.setupLevelFromJSON(levelList[0].file, world, sceneOrigin)
     }

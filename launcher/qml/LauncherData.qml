@@ -1626,8 +1626,8 @@ Item {
                    + "structures of wood, stone and glass. Glass shatters at a touch, wood takes a good hit and stone a heavy one; the "
                    + "joints that hold a structure together snap when they are pulled too hard. Six levels, a few stones each: every "
                    + "critter is worth 1000 points, every broken block and snapped joint a little, and every stone left over 1000 "
-                   + "more. Clearing a level opens the next, and each level keeps its stars and best score. <i>Space</i> throws "
-                   + "with the sling's own aim.</p>"
+                   + "more. Clearing a level opens the next, and each level keeps its stars and best score. The arrow keys aim "
+                   + "too, and <i>Space</i> throws.</p>"
                    + screenshots("slingsiege", 390, 234)
                    + "<h2>How it is built</h2>"
                    + "<ul><li>Every level is a physics scene file in the JSON format of the RUBE scene editor, written by "

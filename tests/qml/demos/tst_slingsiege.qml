@@ -7,6 +7,7 @@ import Nimbo 2.0
 // drag of the band launches the stone, which snaps the glass frame's joints
 // and knocks out its critter; the level is won, the next one opens and the
 // best score and stars are still there after the game is opened again.
+// The arrow keys aim as well, and a level lost is played again from the start.
 TestCase {
     id: testCase
     name: "SlingSiege"
@@ -111,6 +112,28 @@ TestCase {
         clickNamed("level2")
         compare(game.levelIndex, 1)
         compare(game.level.name, "Glasshouse")
+    }
+
+    function test_theArrowKeysAimAndSpaceThrows() {
+        useTestLevel()
+        game.startLevel(0)
+        // A key during the camera's pan ends it.
+        keyClick(Qt.Key_Up)
+        compare(game.phase, "aiming")
+        for (var i = 0; i < 5; ++i)
+            keyClick(Qt.Key_Up)
+        for (var j = 0; j < 40; ++j)
+            keyClick(Qt.Key_Right)
+        compare(game.aimAngle, 34 + 6 * 2)
+        compare(game.aimPull, game.maxPull)
+        verify(game.pulling, "the arc shows the aim")
+        var vx = game.launchVelocity.x, vy = game.launchVelocity.y
+        fuzzyCompare(Math.atan2(-vy, vx) * 180 / Math.PI, 46, 0.01)
+        fuzzyCompare(Math.sqrt(vx * vx + vy * vy), game.maxPull * game.launchPower, 0.01)
+        keyClick(Qt.Key_Space)
+        compare(game.phase, "flying")
+        compare(game.shotsLeft, 1)
+        fuzzyCompare(game.shot.collider.linearVelocity.x, vx, 1)
     }
 
     function test_runningOutOfStonesLosesTheLevel() {

@@ -34,6 +34,6 @@ Item {
         y: 52
         visible: game.phase === "aiming" && !game.pulling && game.shotsLeft === game.level.shots
         font.pixelSize: 15; color: "#263238"
-        text: "Drag the stone back and let go, or press Space"
+        text: "Drag the stone back and let go, or aim with the arrow keys and press Space"
     }
 }

@@ -49,8 +49,11 @@ GameWindow {
     property bool pulling: false
     readonly property point launchVelocity: Qt.point((slingRest.x - pocket.x) * launchPower,
                                                      (slingRest.y - pocket.y) * launchPower)
-    // The sling's own shot, for Space.
-    readonly property point defaultPull: Qt.point(-45, 30)
+    // The aim of the keys: degrees above the horizon and pixels of pull.
+    // Space throws with it; it starts at a throw that reaches the first
+    // structure.
+    property real aimAngle: 34
+    property real aimPull: 54
     // The camera shows the sling and the structure at once, a little from
     // afar; the rig it follows rests where the view's bottom left is the
     // field's.
@@ -165,10 +168,20 @@ GameWindow {
         phase = "flying"
         launchSound.play()
     }
-    function launchDefault() {
+    // The arrow keys turn the aim and pull the band; the arc shows it.
+    function aimByKeys(turn, pull) {
         if (phase === "panning")
             phase = "aiming"
-        pullTo(slingRest.x + defaultPull.x, slingRest.y + defaultPull.y)
+        if (phase !== "aiming")
+            return
+        aimAngle = Math.max(-20, Math.min(80, aimAngle + turn))
+        aimPull = Math.max(20, Math.min(maxPull, aimPull + pull))
+        var radians = aimAngle * Math.PI / 180
+        pullTo(slingRest.x - Math.cos(radians) * aimPull, slingRest.y + Math.sin(radians) * aimPull)
+        pulling = true
+    }
+    function launchByKeys() {
+        aimByKeys(0, 0)
         launch()
     }
 
@@ -369,12 +382,17 @@ GameWindow {
             if (game.phase === "title" || game.phase === "levels")
                 game.quickPlay()
             else if (game.phase === "panning" || game.phase === "aiming")
-                game.launchDefault()
+                game.launchByKeys()
             else if (game.phase === "won")
                 game.startLevel(Math.min(game.levelIndex + 1, game.levelList.length - 1))
             else if (game.phase === "lost")
                 game.startLevel(game.levelIndex)
         }
+
+        Keys.onUpPressed: game.aimByKeys(2, 0)
+        Keys.onDownPressed: game.aimByKeys(-2, 0)
+        Keys.onRightPressed: game.aimByKeys(0, 4)
+        Keys.onLeftPressed: game.aimByKeys(0, -4)
 
         Rectangle {
             anchors.fill: parent

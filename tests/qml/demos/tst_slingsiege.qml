@@ -124,7 +124,7 @@ TestCase {
             keyClick(Qt.Key_Up)
         for (var j = 0; j < 40; ++j)
             keyClick(Qt.Key_Right)
-        compare(game.aimAngle, 34 + 6 * 2)
+        compare(game.aimAngle, game.firstAimAngle + 6 * 2)
         compare(game.aimPull, game.maxPull)
         verify(game.pulling, "the arc shows the aim")
         var vx = game.launchVelocity.x, vy = game.launchVelocity.y

@@ -5,14 +5,15 @@ Rectangle {
     id: root
 
     property alias text: label.text
-    property bool highlighted: false
 
     signal clicked
 
     width: label.width + 26
     height: 34
     radius: 5
-    color: area.pressed ? "#546e7a" : highlighted ? "#00897b" : "#37474f"
+    color: area.pressed ? "#5d4037" : "#8d6e63"
+    border.color: "#3e2723"
+    border.width: 2
 
     Text {
         id: label

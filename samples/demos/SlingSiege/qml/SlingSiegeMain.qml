@@ -43,7 +43,8 @@ GameWindow {
     // Where the stone rests in the sling, in the level's coordinates (the
     // scene files' origin, y up the screen negative), and how far it pulls.
     readonly property point slingRest: Qt.point(128, -114)
-    readonly property real maxPull: 100
+    readonly property real maxPull: 100 // pixels
+    // The stone's speed in pixels per second for each pixel of pull.
     readonly property real launchPower: 8
     property point pocket: slingRest
     property bool pulling: false
@@ -52,8 +53,10 @@ GameWindow {
     // The aim of the keys: degrees above the horizon and pixels of pull.
     // Space throws with it; it starts at a throw that reaches the first
     // structure.
-    property real aimAngle: 34
-    property real aimPull: 54
+    readonly property real firstAimAngle: 34 // degrees
+    readonly property real firstAimPull: 54 // pixels
+    property real aimAngle: firstAimAngle
+    property real aimPull: firstAimPull
     // The camera shows the sling and the structure at once, a little from
     // afar; the rig it follows rests where the view's bottom left is the
     // field's.
@@ -100,6 +103,8 @@ GameWindow {
         blocksBroken = 0
         jointsBroken = 0
         settleSteps = 0
+        aimAngle = firstAimAngle
+        aimPull = firstAimPull
         // The camera starts at the structure and pans back to the sling.
         cameraRig.x = field.width - 300
         cameraRig.y = cameraHome.y
@@ -185,7 +190,8 @@ GameWindow {
         launch()
     }
 
-    // The path the stone would fly, a point every `dt` seconds.
+    // The path the stone would fly: the point `index` times 0.09 seconds
+    // into the throw.
     function previewPoint(index) {
         var t = index * 0.09
         var g = world.gravity.y * world.pixelsPerMeter

@@ -6,7 +6,7 @@ import "materials.js" as Materials
 // property "material". Its picture is stretched over its fixture; it shows
 // cracks once it is half used up.
 Damageable {
-    id: block
+    id: root
 
     readonly property string material: customProperties.material || "wood"
     property real blockWidth: 0
@@ -29,12 +29,12 @@ Damageable {
     }
 
     TexturePackerAnimatedSpriteNimbo {
-        x: -block.blockWidth / 2
-        y: -block.blockHeight / 2
-        width: block.blockWidth
-        height: block.blockHeight
+        x: -root.blockWidth / 2
+        y: -root.blockHeight / 2
+        width: root.blockWidth
+        height: root.blockHeight
         source: Qt.resolvedUrl("../atlas/sling-siege.json")
-        frameNames: [block.material + "_" + block.shape + (block.wear >= 0.5 ? "_cracked" : "")]
+        frameNames: [root.material + "_" + root.shape + (root.wear >= 0.5 ? "_cracked" : "")]
         running: false
     }
 }

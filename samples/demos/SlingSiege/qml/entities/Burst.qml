@@ -5,7 +5,7 @@ import Nimbo 2.0
 // was knocked out: a pooled entity the game puts back once its particles
 // have died.
 EntityBase {
-    id: burst
+    id: root
 
     property color colour: "#c8874a"
     property real age: 0 // seconds
@@ -22,7 +22,7 @@ EntityBase {
         id: particles
         fileName: "../particles/burst.json"
         gravity: Qt.point(0, 300)
-        startColor: burst.colour
-        finishColor: Qt.rgba(burst.colour.r, burst.colour.g, burst.colour.b, 0)
+        startColor: root.colour
+        finishColor: Qt.rgba(root.colour.r, root.colour.g, root.colour.b, 0)
     }
 }

@@ -4,7 +4,7 @@ import Nimbo 2.0
 // A critter hiding in a structure: a hard enough hit, by the stone, a block
 // or a fall, knocks it out. Every critter of a level must go to win it.
 Damageable {
-    id: critter
+    id: root
 
     readonly property real radius: fixtures.length > 0 ? fixtures[0].radius : 14
 
@@ -13,10 +13,10 @@ Damageable {
     shrugOff: 8
 
     TexturePackerAnimatedSpriteNimbo {
-        x: -critter.radius
-        y: -critter.radius
-        width: 2 * critter.radius
-        height: 2 * critter.radius
+        x: -root.radius
+        y: -root.radius
+        width: 2 * root.radius
+        height: 2 * root.radius
         source: Qt.resolvedUrl("../atlas/sling-siege.json")
         frameNames: ["critter_0", "critter_1", "critter_2", "critter_1", "critter_0", "critter_0", "critter_0", "critter_3"]
         frameRate: 6

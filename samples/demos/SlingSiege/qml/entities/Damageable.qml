@@ -8,14 +8,15 @@ import Nimbo 2.0
 // nothing away. Hits below `shrugOff` do no harm; the rest use up
 // `strength`, and when that is gone the body is broken.
 RubeBody {
-    id: damageable
+    id: root
 
+    // Impulses in kg px / s.
     property real strength: 100
     property real shrugOff: 15
     property real damage: 0
     property bool broken: false
-    property bool struck: false
-    property point lastVelocity: Qt.point(0, 0)
+    property bool __struck: false
+    property point __lastVelocity: Qt.point(0, 0)
     readonly property real wear: Math.min(1, damage / strength)
 
     // Called after every step with the world's gravity in pixels per second
@@ -23,13 +24,13 @@ RubeBody {
     function takeStep(gravity, timeStep) {
         var v = collider.linearVelocity
         var hit = 0
-        if (struck) {
-            var dx = v.x - lastVelocity.x - gravity.x * timeStep
-            var dy = v.y - lastVelocity.y - gravity.y * timeStep
+        if (__struck) {
+            var dx = v.x - __lastVelocity.x - gravity.x * timeStep
+            var dy = v.y - __lastVelocity.y - gravity.y * timeStep
             hit = body.getMass() * Math.sqrt(dx * dx + dy * dy)
         }
-        lastVelocity = v
-        struck = false
+        __lastVelocity = v
+        __struck = false
         if (hit <= shrugOff)
             return false
         damage += hit
@@ -41,5 +42,5 @@ RubeBody {
         collider.active = false
     }
 
-    onBeginContact: struck = true
+    onBeginContact: __struck = true
 }

@@ -5,7 +5,7 @@ import Nimbo 2.0
 // hits are solved in the step together with the joints they pull on, and
 // at the sling's top speed it moves less than its own width a step.
 EntityBase {
-    id: shot
+    id: root
 
     property alias collider: collider
     property int restingSteps: 0
@@ -37,6 +37,6 @@ EntityBase {
         restitution: 0.2
         // It stops rolling soon after it lands.
         angularDamping: 3
-        fixture.onBeginContact: shot.struck = true
+        fixture.onBeginContact: root.struck = true
     }
 }

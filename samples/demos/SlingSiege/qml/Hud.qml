@@ -3,6 +3,14 @@ import QtQuick 2.15
 // The head-up display: the level, the score, the stones left and the best,
 // with buttons to restart the level or go back to the level select.
 Item {
+    // Natively rendered: the score's digits appear one by one, and each new
+    // one cost the distance-field glyph cache a frame of some 40 ms.
+    component HudText: Text {
+        font.pixelSize: 17
+        color: "white"
+        renderType: Text.NativeRendering
+    }
+
     anchors.fill: parent
     visible: game.inPlay
 
@@ -15,10 +23,10 @@ Item {
             id: info
             anchors.centerIn: parent
             spacing: 20
-            Text { font.pixelSize: 17; color: "white"; text: "Level " + (game.levelIndex + 1) + ": " + game.level.name }
-            Text { objectName: "score"; font.pixelSize: 17; color: "white"; text: "Score " + game.score }
-            Text { font.pixelSize: 17; color: "white"; text: "Stones " + game.shotsLeft }
-            Text { font.pixelSize: 17; color: "white"; text: "Best " + game.bestOf(game.levelIndex) }
+            HudText { text: "Level " + (game.levelIndex + 1) + ": " + game.level.name }
+            HudText { objectName: "score"; text: "Score " + game.score }
+            HudText { text: "Stones " + game.shotsLeft }
+            HudText { text: "Best " + game.bestOf(game.levelIndex) }
         }
     }
     Row {

@@ -80,6 +80,11 @@ const Demo demos[] = {
      // Late in a round: moles come quickly, and a blow falls on a hole at random.
      "start(); timeLeft = roundLength / 5",
      "if (phase !== 'playing') { start(); timeLeft = roundLength / 5 } whackHole(Math.floor(Math.random() * 9))"},
+    {"SlingSiege", "SlingSiege/qml/SlingSiegeMain.qml",
+     // The fortress with stones enough: a throw whenever the sling is ready, a new siege when one ends.
+     "startLevel(5); shotsLeft = 1000000",
+     "if (phase === 'won' || phase === 'lost') { startLevel(5); shotsLeft = 1000000 }"
+     " else if (phase === 'aiming') { aimAngle = 15 + Math.random() * 30; aimPull = 45 + Math.random() * 30; launchByKeys() }"},
 };
 
 void evaluate(QObject *root, const char *code)

@@ -49,6 +49,10 @@ public:
     Q_INVOKABLE float getJointAngle() const;
     // Radians per second, as Box2D gives it.
     Q_INVOKABLE float getJointSpeed() const;
+    // What holds the bodies together, so that a game can break a joint
+    // that is pulled too hard.
+    Q_INVOKABLE QPointF getReactionForce(float inv_dt) const { return reactionForce(inv_dt); }
+    Q_INVOKABLE float getReactionTorque(float inv_dt) const { return reactionTorque(inv_dt); }
 
 signals:
     void referenceAngleChanged();

@@ -27,6 +27,11 @@ public:
     float dampingRatio() const { return m_dampingRatio; }
     void setDampingRatio(float ratio);
 
+    // What holds the bodies together, so that a game can break a weld
+    // that is pulled too hard.
+    Q_INVOKABLE QPointF getReactionForce(float inv_dt) const { return reactionForce(inv_dt); }
+    Q_INVOKABLE float getReactionTorque(float inv_dt) const { return reactionTorque(inv_dt); }
+
 signals:
     void referenceAngleChanged();
     void frequencyHzChanged();

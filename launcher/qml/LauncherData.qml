@@ -34,7 +34,7 @@ Item {
     property var homeData: [homeEntry]
     property var demoData: [rainCatcher, brickBreaker, rockBlaster, balloonPop, towerStack, pong, snake, chopper, memory,
                             moleMayhem, skyHopper, fruitSlicer, parking, meadowDash, match3, towerDefence, pinball,
-                            fourInARow, gravityWell, towerToppler, nebulaStrike]
+                            fourInARow, gravityWell, towerToppler, nebulaStrike, slingSiege]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples, movementExamples,
                                levelsAndScenesExamples, soundPathsCameraExamples]
@@ -1610,5 +1610,41 @@ Item {
                    + "<li>A <i>CameraNimbo</i> follows the runner's jumps inside the level's limits.</li>"
                    + "<li>The music is a <i>BackgroundMusic</i>, the jump, pickup and crash are <i>SoundEffectNimbo</i>s; all follow "
                    + "the window's <i>settings</i>, which keep the best score too.</li></ul>"
+    })
+
+    readonly property var slingSiege: ({
+        "type": "demo",
+        "title": "Sling Siege",
+        "image": imagePath + "slingsiege.png",
+        "mainDirectory": exampleAndDemoPath + "demos/SlingSiege/",
+        "mainQmlFile": "qml/SlingSiegeMain.qml",
+        "projectFile": "SlingSiege.pro",
+        "complexity": "Advanced",
+        "docLink": "demos/sling-siege.html",
+        "tutorialLink": "physics-joints.html",
+        "content": "<p>Pull back the stone in the sling, aim along the dotted arc and let go: knock out every critter hiding in "
+                   + "structures of wood, stone and glass. Glass shatters at a touch, wood takes a good hit and stone a heavy one; the "
+                   + "joints that hold a structure together snap when they are pulled too hard. Six levels, a few stones each: every "
+                   + "critter is worth 1000 points, every broken block and snapped joint a little, and every stone left over 1000 "
+                   + "more. Clearing a level opens the next, and each level keeps its stars and best score. The arrow keys aim "
+                   + "too, and <i>Space</i> throws.</p>"
+                   + screenshots("slingsiege", 390, 234)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>Every level is a physics scene file in the JSON format of the RUBE scene editor, written by "
+                   + "<i>tools/make-slingshot-levels</i> and imported by a <i>RubeParser</i>; its bodies are the game's own "
+                   + "<i>Ground</i>, <i>Block</i> and <i>Critter</i> components, named by the custom property <i>qmlType</i>, with "
+                   + "each block's material as another custom property.</li>"
+                   + "<li>Structures are held by <i>RevoluteJoint</i>s: locked ones work as welds, free ones as hinges. After every "
+                   + "step the game reads each joint's <i>getReactionForce</i> and <i>getReactionTorque</i> and lets go of a joint "
+                   + "that bears more than its weaker block can.</li>"
+                   + "<li>A block or critter that begins a contact measures the impulse it took in that step, its mass times the "
+                   + "change of its velocity; hard hits wear it down until it breaks, with cracks on the way.</li>"
+                   + "<li>The stone is launched by an impulse from the pulled band; the dotted arc is the same flight worked out "
+                   + "from the world's gravity. A <i>CameraNimbo</i> follows the stone and eases back to the sling.</li>"
+                   + "<li>Stones and bursts of splinters, shards and chips (<i>ParticleNimbo</i>) are pooled entities of an "
+                   + "<i>EntityManager</i>; blocks, critters, the sling and the stone are atlas sprites drawn by "
+                   + "<i>tools/art/make_slingsiege_sheet.py</i>.</li>"
+                   + "<li>Launch, hit, break, snap and knock-out are <i>SoundEffectNimbo</i>s from <i>tools/synth-sounds</i> and "
+                   + "follow the settings, which keep the progress too.</li></ul>"
     })
 }

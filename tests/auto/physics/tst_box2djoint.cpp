@@ -25,6 +25,8 @@ private slots:
     void refusals();
     void recreatedWhenBodiesChange();
     void jointAngleFollowsScreenRotation();
+    void reactionForceHoldsAHangingBody_data();
+    void reactionForceHoldsAHangingBody();
     void mouseJointMakesItsOwnGround();
     void deletedWithItsBody();
     void survivesItsWorld();
@@ -440,6 +442,36 @@ void tst_Box2DJoint::jointAngleFollowsScreenRotation()
     b2Body *b = body(root.data(), "b");
     b->SetTransform(b->GetPosition(), float(-M_PI / 2));
     QVERIFY(near(revolute->getJointAngle(), 90.0f));
+}
+
+void tst_Box2DJoint::reactionForceHoldsAHangingBody_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::newRow("revolute") << QByteArray("RevoluteJoint");
+    QTest::newRow("weld") << QByteArray("WeldJoint");
+}
+
+// A body held at its centre by a joint to a static body: the joint pulls it
+// up with its weight, in pixel units with y down.
+void tst_Box2DJoint::reactionForceHoldsAHangingBody()
+{
+    QFETCH(QByteArray, kind);
+    QScopedPointer<QObject> root(m_physics.create(
+        "World { objectName: 'world'; gravity: Qt.point(0, 10); pixelsPerMeter: 32\n"
+        "  Item { id: ia; width: 20; height: 20\n"
+        "    Body { id: a; target: ia; bodyType: Body.Static; Box { width: 20; height: 20 } } }\n"
+        "  Item { id: ib; width: 20; height: 20\n"
+        "    Body { id: b; objectName: 'b'; target: ib; bodyType: Body.Dynamic\n"
+        "      Box { width: 20; height: 20; density: 0.002 } } }\n"
+        + kind + " { objectName: 'joint'; bodyA: a; bodyB: b; localAnchorA: Qt.point(10, 10) }\n}"));
+    Box2DJoint *held = joint(root.data());
+    QVERIFY(held->joint());
+    stepWorld(findNamed<Box2DWorld>(root.data(), "world"), 30);
+    QPointF force;
+    QVERIFY(QMetaObject::invokeMethod(held, "getReactionForce", Q_RETURN_ARG(QPointF, force), Q_ARG(float, 60.0f)));
+    const float weight = body(root.data(), "b")->GetMass() * 10.0f * 32.0f;
+    QVERIFY2(near(float(force.x()), 0.0f, weight * 0.01f) && near(float(force.y()), -weight, weight * 0.01f),
+             qPrintable(QString("force (%1, %2), weight %3").arg(force.x()).arg(force.y()).arg(weight)));
 }
 
 void tst_Box2DJoint::mouseJointMakesItsOwnGround()

@@ -209,6 +209,20 @@ TestCase {
                                       && container.children.length === 0 })
     }
 
+    // What the game itself removed before is no obstacle: the rest goes.
+    function test_clearLevelAfterTheGameRemovedSome_data() {
+        return [{ tag: "a joint", removed: function() { return joints()[0] } },
+                { tag: "a body with its joints", removed: function() { return bodyNamed("wheel") } }]
+    }
+    function test_clearLevelAfterTheGameRemovedSome(data) {
+        importScene()
+        data.removed().destroy()
+        wait(0)
+        parser.clearLevel()
+        tryVerify(function() { return !bodyNamed("ground") && joints().length === 0
+                                      && container.children.length === 0 })
+    }
+
     function test_brokenFileEndsTheImport() {
         ignoreWarning("RubePaser: Error parsing JSON file: JSON.parse: Parse error SyntaxError")
         parser.setupLevelFromJSON(sceneUrl("broken.json"), world, container)

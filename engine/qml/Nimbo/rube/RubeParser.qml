@@ -51,9 +51,18 @@ Item {
         __bodies = []
         __images = []
         __joints = []
-        for (var i = 0; i < objects.length; ++i) {
-            if (objects[i])
-                objects[i].destroy()
+        for (var i = 0; i < objects.length; ++i)
+            __destroyUnlessGone(objects[i])
+    }
+
+    // The game may have removed an object itself, and Box2D removes the
+    // joints of a body that goes: such an object throws on every use, and
+    // must not keep the rest of the level from going.
+    function __destroyUnlessGone(object) {
+        try {
+            if (object)
+                object.destroy()
+        } catch (gone) {
         }
     }
 

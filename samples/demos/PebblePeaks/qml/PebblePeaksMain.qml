@@ -80,7 +80,9 @@ GameWindow {
         playLevel(number)
     }
 
-    function playLevel(number) {
+    // The level's entities and size, from its file; the title shows the
+    // newest open level behind it.
+    function loadLevel(number) {
         levelNumber = number
         entityManager.removeEntitiesByFilter(levelTypes)
         levelEditor.loadSingleLevel({ storageLocation: levelEditor.applicationJSONLevelsLocation, levelId: number })
@@ -88,6 +90,10 @@ GameWindow {
         levelWidth = custom.levelWidth
         levelHeight = custom.levelHeight
         startPoint = Qt.point(custom.startX, custom.startY)
+    }
+
+    function playLevel(number) {
+        loadLevel(number)
         levelCoins = 0
         levelTime = 0
         touches = []
@@ -264,7 +270,11 @@ GameWindow {
     title: "Pebble Peaks"
     activeScene: scene
 
-    Component.onCompleted: loadProgress()
+    Component.onCompleted: {
+        loadProgress()
+        if (levelCount > 0)
+            loadLevel(Math.min(unlocked, levelCount))
+    }
 
     EntityManager {
         id: entityManager
@@ -460,6 +470,13 @@ GameWindow {
             onClicked: game.showLevels()
         }
 
+        Rectangle {
+            visible: game.phase === "title"
+            anchors.centerIn: parent
+            width: 560; height: 250; radius: 18
+            color: "#b31a237e"
+            border.color: "#ffffff"; border.width: 2
+        }
         Column {
             visible: game.phase === "title"
             anchors.centerIn: parent
@@ -472,7 +489,7 @@ GameWindow {
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                color: "#1a237e"; font.pixelSize: 18
+                color: "#e8eaf6"; font.pixelSize: 18
                 horizontalAlignment: Text.AlignHCenter
                 text: "Left and right run, Space or Up jumps.\nCollect the coins, land on the beetles and reach the flag.\n"
                       + "Press Space or click to choose a level"

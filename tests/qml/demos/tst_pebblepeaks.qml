@@ -48,6 +48,7 @@ TestCase {
         mouseClick(game.scene, 400, 240)
         compare(game.phase, "select")
         verify(find("levelButton2").locked, "only the first level is open at first")
+        waitForRendering(game.scene)
         mouseClick(find("levelButton1"))
         compare(game.phase, "playing")
         compare(game.levelName, "Test Walk")
@@ -136,6 +137,7 @@ TestCase {
         game.hero.y = 430
         tryCompare(game, "phase", "over", 10000)
         compare(game.bestScore, 120)
+        waitForRendering(game.scene)
         mouseClick(find("nextButton"))
         compare(game.phase, "playing")
         compare(game.lives, game.startLives)

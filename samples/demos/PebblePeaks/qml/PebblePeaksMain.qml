@@ -47,6 +47,11 @@ GameWindow {
     property var groundOfStep: null
     property real jumpPressedAt: -1
     property real safeUntil: 0
+    // Where the hero's feet were and whether it fell before the step: a
+    // stomp is judged by how the hero came, since a long step may already
+    // have stopped it on the ground under the beetle.
+    property real feetBeforeStep: 0
+    property bool fallingBeforeStep: false
 
     property alias hero: hero
     property alias world: world
@@ -107,6 +112,8 @@ GameWindow {
         hero.y = startPoint.y
         hero.facing = 1
         hero.collider.linearVelocity = Qt.point(0, 0)
+        feetBeforeStep = hero.y + hero.height
+        fallingBeforeStep = false
         jumpPressedAt = -1
         safeUntil = levelTime + safeTime
     }
@@ -186,8 +193,9 @@ GameWindow {
             burst(sparkle, entity.x + entity.width / 2, entity.y + entity.height / 2)
             entityManager.removeEntityById(entity.entityId)
         } else if (entity.entityType === "beetle") {
-            var falling = hero.collider.linearVelocity.y > 0
-            if (falling && hero.y + hero.height <= entity.y + 20) {
+            var falling = fallingBeforeStep || hero.collider.linearVelocity.y > 0
+                          || hero.y + hero.height > feetBeforeStep + 0.5
+            if (falling && feetBeforeStep <= entity.y + 16) {
                 score += stompPoints
                 stompSound.play()
                 burst(dust, entity.x + entity.width / 2, entity.y + entity.height)
@@ -263,6 +271,8 @@ GameWindow {
             handleTouch(list[t])
         if (phase === "playing" && hero.y > levelHeight + 60)
             loseLife()
+        feetBeforeStep = hero.y + hero.height
+        fallingBeforeStep = hero.collider.linearVelocity.y > 0
     }
 
     width: 800

@@ -34,7 +34,7 @@ Item {
     property var homeData: [homeEntry]
     property var demoData: [rainCatcher, brickBreaker, rockBlaster, balloonPop, towerStack, pong, snake, chopper, memory,
                             moleMayhem, skyHopper, fruitSlicer, parking, meadowDash, match3, towerDefence, pinball,
-                            fourInARow, gravityWell, towerToppler, nebulaStrike, slingSiege]
+                            fourInARow, gravityWell, towerToppler, nebulaStrike, slingSiege, pebblePeaks]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples, movementExamples,
                                levelsAndScenesExamples, soundPathsCameraExamples]
@@ -1646,5 +1646,38 @@ Item {
                    + "<i>tools/art/make_slingsiege_sheet.py</i>.</li>"
                    + "<li>Launch, hit, break, snap and knock-out are <i>SoundEffectNimbo</i>s from <i>tools/synth-sounds</i> and "
                    + "follow the settings, which keep the progress too.</li></ul>"
+    })
+
+    readonly property var pebblePeaks: ({
+        "type": "demo",
+        "title": "Pebble Peaks",
+        "image": imagePath + "pebblepeaks.png",
+        "mainDirectory": exampleAndDemoPath + "demos/PebblePeaks/",
+        "mainQmlFile": "qml/PebblePeaksMain.qml",
+        "projectFile": "PebblePeaks.pro",
+        "complexity": "Advanced",
+        "docLink": "demos/pebble-peaks.html",
+        "tutorialLink": "levels.html",
+        "content": "<p>Run and jump the mascot through ten levels to the flag: the <i>left</i> and <i>right</i> arrow keys run, "
+                   + "<i>Space</i> or <i>Up</i> jumps (let go early for a short hop). Coins score, landing on a beetle flattens it, "
+                   + "and touching one any other way or falling into a gorge costs one of three lives. Ledges let you up through them "
+                   + "from below, lifts carry you along their paths, and some levels climb high above the start. A cleared level "
+                   + "unlocks the next; the level screen shows each level's best coins and time, and they stay, as does the best score.</p>"
+                   + screenshots("pebblepeaks", 390, 234)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>The ten levels are files of the kit's level editor, written by <i>tools/make-platformer-levels</i> and "
+                   + "loaded by a <i>LevelEditor</i> from its <i>applicationJSONLevelsDirectory</i>: ground, ledges, lifts, beetles, "
+                   + "coins and the flag are pooled <i>EntityBase</i> entities of an <i>EntityManager</i>, made again from the pool "
+                   + "for every level.</li>"
+                   + "<li>The hero is a dynamic body whose velocity is set after every step of the <i>PhysicsWorld</i>; its idle, run, "
+                   + "jump and fall poses are atlas animations of a <i>TexturePackerSpriteSequenceNimbo</i>.</li>"
+                   + "<li>One-way ledges: in <i>preSolve</i> a contact is switched off unless the hero comes down onto the ledge's top; "
+                   + "the contacts that stay on under its feet tell where it stands.</li>"
+                   + "<li>Lifts are kinematic bodies moved along their path points by velocity from the engine's loop, so the hero "
+                   + "rides them; beetles are kinematic sensors walking their beat, and coins and the flag are sensors too.</li>"
+                   + "<li>A <i>CameraNimbo</i> follows the hero inside the limits of the level's size, and two <i>ParallaxItem</i> "
+                   + "layers of clouds and mountains pass by slower than the level.</li>"
+                   + "<li>Particles sparkle for coins and puff for beetles; the music and sounds are the kit's own and follow the "
+                   + "window's <i>settings</i>, which keep the progress too.</li></ul>"
     })
 }

@@ -56,7 +56,14 @@ QStringList SampleRun::run(const QString &picturePath)
         const QImage start = window->grabWindow();
         if (!picturePath.isEmpty())
             start.save(QString(picturePath).replace(QRegularExpression(QStringLiteral("\\.png$")), QStringLiteral("-start.png")));
-        play(window);
+        QPointer<QQuickWindow> played(window);
+        play(played);
+        if (!played || !played->isVisible()) {
+            findings.append(QStringLiteral("its window closed while it was played"));
+            window = nullptr;
+        }
+    }
+    if (window) {
         // A body that wraps round the edges, or is thrown back in, is outside
         // for a moment only; one that has left its world is still out later.
         if (!bodiesOutsideTheirWorld(window).isEmpty()) {
@@ -111,26 +118,29 @@ QQuickWindow *SampleRun::load(QStringList &findings)
 
 // What a user tries first, spread over the run: a click in the middle, a
 // little right and left, and Space, which starts most games.
-void SampleRun::play(QQuickWindow *window)
+void SampleRun::play(const QPointer<QQuickWindow> &window)
 {
     QElapsedTimer clock;
     clock.start();
+    // The sample may close or destroy its window at any of these inputs.
     const auto until = [&](double seconds) {
         const qint64 left = qint64(seconds * m_seconds / 4.0 * 1000) - clock.elapsed();
         if (left > 0)
             QTest::qWait(int(left));
+        return window && window->isVisible();
     };
-    until(0.5);
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(window->width() / 2, window->height() / 2));
-    until(1.0);
-    QTest::keyPress(window, Qt::Key_Right);
-    until(1.3);
-    QTest::keyRelease(window, Qt::Key_Right);
-    QTest::keyPress(window, Qt::Key_Left);
-    until(1.6);
-    QTest::keyRelease(window, Qt::Key_Left);
-    until(1.8);
-    QTest::keyClick(window, Qt::Key_Space);
+    if (until(0.5))
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(window->width() / 2, window->height() / 2));
+    if (until(1.0))
+        QTest::keyPress(window, Qt::Key_Right);
+    if (until(1.3)) {
+        QTest::keyRelease(window, Qt::Key_Right);
+        QTest::keyPress(window, Qt::Key_Left);
+    }
+    if (until(1.6))
+        QTest::keyRelease(window, Qt::Key_Left);
+    if (until(1.8))
+        QTest::keyClick(window, Qt::Key_Space);
     until(4.0);
 }
 

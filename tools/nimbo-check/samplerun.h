@@ -1,6 +1,7 @@
 #ifndef SAMPLERUN_H
 #define SAMPLERUN_H
 
+#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 
@@ -30,7 +31,7 @@ public:
 
 private:
     QQuickWindow *load(QStringList &findings);
-    void play(QQuickWindow *window);
+    void play(const QPointer<QQuickWindow> &window);
     static QStringList bodiesOutsideTheirWorld(QQuickWindow *window);
 
     QQmlApplicationEngine *m_engine;

@@ -25,7 +25,8 @@ private:
 
 namespace {
 const QStringList fixtures{QStringLiteral("healthy"), QStringLiteral("qmlerror"), QStringLiteral("typeerror"),
-                           QStringLiteral("warns"), QStringLiteral("drawsnothing"), QStringLiteral("escapes")};
+                           QStringLiteral("warns"), QStringLiteral("drawsnothing"), QStringLiteral("escapes"),
+                           QStringLiteral("closesitself")};
 }
 
 // One run over all fixtures side by side, as CI runs the catalogue.
@@ -59,6 +60,7 @@ void tst_NimboCheck::verdicts_data()
     QTest::newRow("warning") << "warns" << false << "warning: the level file is missing" << true;
     QTest::newRow("draws nothing") << "drawsnothing" << false << "its window is blank: one colour covers 100% of it" << true;
     QTest::newRow("body leaves its world") << "escapes" << false << "a dynamic body (ball) has left its world" << true;
+    QTest::newRow("closes its window") << "closesitself" << false << "its window closed while it was played" << false;
 }
 
 void tst_NimboCheck::verdicts()
@@ -79,7 +81,7 @@ void tst_NimboCheck::verdicts()
 void tst_NimboCheck::failureFailsTheRun()
 {
     QCOMPARE(m_exitCode, 1);
-    QVERIFY(m_output.contains(QStringLiteral("nimbo-check: 6 samples, 1 healthy, 5 failed")));
+    QVERIFY(m_output.contains(QStringLiteral("nimbo-check: 7 samples, 1 healthy, 6 failed")));
 }
 
 QStringList tst_NimboCheck::reportOf(const QString &fixture) const

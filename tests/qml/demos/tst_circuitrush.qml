@@ -144,7 +144,10 @@ TestCase {
     }
 
     function test_skippedCheckpointCountsNoLap() {
+        // The second race's car comes from the pool.
+        var first = raceTestTrack()
         var car = raceTestTrack()
+        compare(car, first)
         rollAcross(car, 1)
         rollAcross(car, 3)
         rollAcross(car, 0)
@@ -156,6 +159,7 @@ TestCase {
         rollAcross(car, 0)
         compare(car.laps, 1, "back for checkpoint 2, the lap counts")
         compare(game.phase, "finished")
+        compare(game.finishedCount, 1, "the lap is heard once")
         verify(game.recordOf("test").bestLap > 0)
     }
 }

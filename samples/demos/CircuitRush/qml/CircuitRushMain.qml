@@ -23,7 +23,7 @@ GameWindow {
     ]
     readonly property var rivalLiveries: ["red", "blue", "green"]
     readonly property var rivalSkills: [0.86, 0.9, 0.94]
-    property real countdownTime: 2.1
+    property real countdownTime: 1.5
     readonly property url carUrl: Qt.resolvedUrl("entities/Car.qml")
 
     // "title", "tracks", "countdown", "racing" or "finished"
@@ -36,6 +36,7 @@ GameWindow {
     property real countdown: 0
     property var player: null
     property var cars: []
+    property var heardCars: []
     property var checkpointPoints: []
     property int place: 0
     property int finishedCount: 0
@@ -147,11 +148,12 @@ GameWindow {
         engineSound.play()
     }
 
-    // A car from the pool has been heard before.
+    // A car from the pool has been heard before: reuse puts its own
+    // properties back, so the game keeps the list.
     function listenTo(car) {
-        if (car.listened)
+        if (heardCars.indexOf(car) >= 0)
             return
-        car.listened = true
+        heardCars.push(car)
         car.lapCompleted.connect(function(time) { game.lapDone(car, time) })
         car.crashed.connect(game.crash)
     }
@@ -189,7 +191,6 @@ GameWindow {
         if (strength < 80 || sinceCrash < 0.3)
             return
         sinceCrash = 0
-        crashSound.volume = Math.min(1, strength / 350)
         crashSound.play()
         sparks.x = where.x
         sparks.y = where.y
@@ -238,7 +239,11 @@ GameWindow {
             place = placeOf(player)
         var fast = Math.min(1, Math.abs(player.speed) / 430)
         camera.zoom += (1.1 - 0.4 * fast - camera.zoom) * 0.05
-        engineSound.volume = 0.15 + 0.5 * fast
+        // The engine grows louder in a few steps: a sound's volume is not a
+        // thing to set on every step.
+        var loudness = 0.2 + 0.15 * Math.round(3 * fast)
+        if (Math.abs(engineSound.volume - loudness) > 0.01)
+            engineSound.volume = loudness
     }
 
     width: 800
@@ -288,20 +293,21 @@ GameWindow {
 
         Rectangle { anchors.fill: parent; color: "#4c8c3a" }
 
-        PhysicsWorld {
-            id: world
-            objectName: "world"
-            pixelsPerMeter: 32
-            debugDrawVisible: false
-            running: (game.phase === "countdown" || game.phase === "racing" || game.phase === "finished")
-                     && !parser.loading
-            onStepped: game.afterStep()
-        }
-
         // The track, moved and scaled by the camera; bodies live in `level`
-        // at its origin.
+        // at its origin, and the world covers the track.
         Item {
             id: playfield
+            width: camera.limitRight
+            height: camera.limitBottom
+            PhysicsWorld {
+                id: world
+                objectName: "world"
+                pixelsPerMeter: 32
+                debugDrawVisible: false
+                running: (game.phase === "countdown" || game.phase === "racing" || game.phase === "finished")
+                         && !parser.loading
+                onStepped: game.afterStep()
+            }
             Item {
                 id: level
                 objectName: "level"
@@ -368,6 +374,13 @@ GameWindow {
                 Text { color: "#b3e5fc"; font.pixelSize: 18; text: "Last " + game.formatTime(game.player ? game.player.lastLap : 0) }
                 Text { color: "#c5e1a5"; font.pixelSize: 18; text: "Best " + game.formatTime(game.recordOf(game.trackKey).bestLap) }
             }
+        }
+        MenuButton {
+            objectName: "retireButton"
+            anchors.top: parent.top; anchors.right: parent.right; anchors.margins: 8
+            visible: game.phase === "countdown" || game.phase === "racing"
+            text: "Retire"
+            onClicked: game.showTracks()
         }
         Text {
             anchors.centerIn: parent

@@ -29,9 +29,8 @@ EntityBase {
     property real steer: 0
     property real throttle: 0
     property int curbContacts: 0
-    // Whether the game listens to its signals already: it outlives a race
-    // in the entity pool.
-    property bool listened: false
+    property real stuckFor: 0
+    property real reversingFor: 0
     property alias body: collider.body
     property alias collider: collider
     property alias controller: controller
@@ -55,6 +54,8 @@ EntityBase {
         bestLap = 0
         speed = 0
         curbContacts = 0
+        stuckFor = 0
+        reversingFor = 0
         racing = false
         waypointIndex = nearestWaypoint() + 1
     }
@@ -107,8 +108,13 @@ EntityBase {
             throttle = 0
         } else if (autopilot) {
             var input = Driving.autopilot(Qt.point(x, y), radians, parts.forward, nextWaypoint(), skill)
-            steer = input.steer
-            throttle = input.throttle
+            // Stuck against a wall or a car, it backs off and turns away.
+            stuckFor = Math.abs(parts.forward) < 25 && reversingFor <= 0 ? stuckFor + dt : 0
+            if (stuckFor > 0.7)
+                reversingFor = 0.8
+            reversingFor -= dt
+            steer = reversingFor > 0 ? -input.steer : input.steer
+            throttle = reversingFor > 0 ? -1 : input.throttle
         } else {
             steer = controller.xAxis
             throttle = controller.yAxis

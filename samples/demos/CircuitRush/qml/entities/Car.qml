@@ -26,6 +26,8 @@ EntityBase {
     property real lastLap: 0
     property real bestLap: 0
     property real speed: 0
+    // Pixels per second sideways: past the tyres' grip the car slides.
+    property real slide: 0
     property real steer: 0
     property real throttle: 0
     property int curbContacts: 0
@@ -103,6 +105,7 @@ EntityBase {
         var radians = rotation * Math.PI / 180
         var parts = Driving.split(collider.linearVelocity, radians)
         speed = parts.forward
+        slide = parts.side
         if (!go) {
             steer = 0
             throttle = 0
@@ -134,6 +137,8 @@ EntityBase {
 
     entityType: "car"
     poolingEnabled: true
+    // Taking the wheel anywhere, the autopilot heads for the waypoint ahead.
+    onAutopilotChanged: if (autopilot) waypointIndex = nearestWaypoint() + 1
     z: 5
 
     TexturePackerAnimatedSpriteNimbo {
@@ -151,6 +156,23 @@ EntityBase {
         frameNames: ["brake"]
         running: false
         visible: car.throttle < 0 && car.speed > 20
+    }
+
+    // Tyre smoke while it slides; the smoke stays where it was left.
+    ParticleNimbo {
+        positionType: ParticleNimbo.Free
+        running: car.racing && Math.abs(car.slide) > 70
+        emissionRate: 40
+        maxParticles: 40
+        particleLifespan: 0.7
+        particleLifespanVariance: 0.2
+        speed: 15
+        speedVariance: 10
+        angleVariance: 180
+        startParticleSize: 10
+        finishParticleSize: 28
+        startColor: "#b0eceff1"
+        finishColor: "#00eceff1"
     }
 
     ColliderBase {

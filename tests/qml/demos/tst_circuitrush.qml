@@ -71,6 +71,52 @@ TestCase {
         tryVerify(function() { return along() > 40 }, 3000, "the car rolls across checkpoint " + index)
     }
 
+    function test_wallHitIsACrash() {
+        var car = raceTestTrack()
+        var gate = checkpoint(1)
+        // Across the road at 350 pixels per second, into the wall on the right.
+        var a = (gate.rotation + 90) * Math.PI / 180
+        car.x = gate.x
+        car.y = gate.y
+        car.rotation = gate.rotation + 90
+        car.collider.linearVelocity = Qt.point(350 * Math.cos(a), 350 * Math.sin(a))
+        tryCompare(game, "crashCount", 1, 2000)
+        verify(game.sinceCrash < 0.3)
+        tryVerify(function() { return Math.abs(car.speed) < 200 }, 2000, "the wall stops the car")
+        verify(Math.sqrt(Math.pow(car.x - gate.x, 2) + Math.pow(car.y - gate.y, 2)) < 100, "the wall holds the car on the road")
+        compare(game.crashCount, 1, "one crash however many wall pieces it touched")
+    }
+
+    function test_podiumOpensTheNextTrack_data() {
+        return [
+            { tag: "never raced", places: [0, 0], open: [true, false, false] },
+            { tag: "fourth on the first", places: [4, 0], open: [true, false, false] },
+            { tag: "third on the first", places: [3, 0], open: [true, true, false] },
+            { tag: "won the first, second on the second", places: [1, 2], open: [true, true, true] },
+            { tag: "a podium on the second only", places: [0, 1], open: [true, false, true] }
+        ]
+    }
+    function test_podiumOpensTheNextTrack(data) {
+        for (var i = 0; i < data.places.length; ++i)
+            game.keepRecord(game.tracks[i].key, { bestLap: 0, bestPlace: data.places[i] })
+        closeGame()
+        openGame()
+        for (var t = 0; t < 3; ++t)
+            compare(game.isOpen(t), data.open[t], "track " + t)
+        mouseClick(game.scene, 400, 240)
+        compare(game.phase, "tracks")
+        // A shut track's card does nothing; the keys pass over it.
+        var shut = data.open.indexOf(false)
+        if (shut >= 0) {
+            mouseClick(findChild(game.scene, "trackCard" + shut))
+            compare(game.phase, "tracks")
+        }
+        for (var k = 0; k < 3; ++k) {
+            keyClick(Qt.Key_Right)
+            verify(data.open[game.selectedTrack], "Right selects open track " + game.selectedTrack)
+        }
+    }
+
     function test_lapRules_data() {
         return [
             { tag: "in order", passes: [1, 2, 3, 0], laps: 1, next: 1 },

@@ -43,6 +43,8 @@ GameWindow {
     property int finishPlace: 0
     property bool newRecord: false
     property real sinceCrash: 1
+    // Of the player's race, counted as they are heard.
+    property int crashCount: 0
     // What the settings keep: per track key, { bestLap, bestPlace } (seconds
     // and place). A copy, so that bindings see each change.
     property var records: ({})
@@ -65,6 +67,22 @@ GameWindow {
         settings.customData = data
     }
 
+    // The first track is open; a podium on one opens the next.
+    function isOpen(index) {
+        if (index === 0)
+            return true
+        var before = recordOf(tracks[index - 1].key).bestPlace
+        return before >= 1 && before <= 3
+    }
+    // The next open track `step` places round from the selected one.
+    function selectNext(step) {
+        var index = selectedTrack
+        do {
+            index = (index + step + tracks.length) % tracks.length
+        } while (!isOpen(index))
+        selectedTrack = index
+    }
+
     function formatTime(seconds) {
         if (!(seconds > 0))
             return "-:--.--"
@@ -82,6 +100,8 @@ GameWindow {
         scene.forceActiveFocus()
     }
     function startRace(index) {
+        if (!isOpen(index))
+            return
         selectedTrack = index
         raceOn(tracks[index].file, tracks[index].key)
     }
@@ -103,6 +123,7 @@ GameWindow {
         finishedCount = 0
         finishPlace = 0
         newRecord = false
+        crashCount = 0
     }
 
     function importedOfType(type) {
@@ -191,6 +212,7 @@ GameWindow {
         if (strength < 80 || sinceCrash < 0.3)
             return
         sinceCrash = 0
+        ++crashCount
         crashSound.play()
         sparks.x = where.x
         sparks.y = where.y
@@ -281,9 +303,9 @@ GameWindow {
                 game.showTracks()
             } else if (game.phase === "tracks") {
                 if (event.key === Qt.Key_Left)
-                    game.selectedTrack = (game.selectedTrack + game.tracks.length - 1) % game.tracks.length
+                    game.selectNext(-1)
                 else if (event.key === Qt.Key_Right)
-                    game.selectedTrack = (game.selectedTrack + 1) % game.tracks.length
+                    game.selectNext(1)
                 else if (event.key === Qt.Key_Space || event.key === Qt.Key_Return)
                     game.startRace(game.selectedTrack)
             } else if (game.phase === "finished" && event.key === Qt.Key_Space) {
@@ -465,10 +487,13 @@ GameWindow {
                     Repeater {
                         model: game.tracks
                         Rectangle {
+                            id: card
                             objectName: "trackCard" + index
                             width: 240; height: 250
                             radius: 8
+                            readonly property bool open: game.isOpen(index)
                             color: index === game.selectedTrack ? "#00897b" : "#37474f"
+                            opacity: open ? 1 : 0.55
                             border.color: index === game.selectedTrack ? "#ffb300" : "#546e7a"
                             border.width: 3
                             Column {
@@ -487,8 +512,10 @@ GameWindow {
                                 }
                                 Text {
                                     color: "#ffe082"; font.pixelSize: 15
-                                    text: game.recordOf(modelData.key).bestPlace > 0
+                                    text: !card.open ? "Finish in the top three on " + game.tracks[index - 1].title
+                                        : game.recordOf(modelData.key).bestPlace > 0
                                           ? "Best finish " + game.ordinal(game.recordOf(modelData.key).bestPlace) : "Not raced yet"
+                                    width: 216; wrapMode: Text.WordWrap
                                 }
                             }
                             MouseArea { anchors.fill: parent; onClicked: game.startRace(index) }

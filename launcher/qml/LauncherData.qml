@@ -1693,8 +1693,8 @@ Item {
         "tutorialLink": "levels.html",
         "content": "<p>A top-down race of three laps against three computer-driven cars. <i>Up</i> drives, <i>Down</i> brakes "
                    + "and reverses, <i>Left</i> and <i>Right</i> steer; take the bends too fast and the car slides, hit the curbs and "
-                   + "it slows. Choose one of three tracks; a lap counts only when every checkpoint was crossed in order, so there "
-                   + "are no shortcuts. Your best lap and best finish on each track stay.</p>"
+                   + "it slows. A lap counts only when every checkpoint was crossed in order, so there are no shortcuts. Three tracks: "
+                   + "a finish in the top three opens the next one, and your best lap and best finish on each track stay.</p>"
                    + screenshots("circuitrush", 390, 234)
                    + "<h2>How it is built</h2>"
                    + "<ul><li>Every track is a physics scene file in the JSON format of the RUBE scene editor, written by "

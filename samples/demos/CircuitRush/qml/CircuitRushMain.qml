@@ -23,6 +23,7 @@ GameWindow {
     ]
     readonly property var rivalLiveries: ["red", "blue", "green"]
     readonly property var rivalSkills: [0.86, 0.9, 0.94]
+    readonly property var rivalLanes: [-26, 26, 0]
     property real countdownTime: 1.5
     readonly property url carUrl: Qt.resolvedUrl("entities/Car.qml")
 
@@ -153,6 +154,7 @@ GameWindow {
                 entityType: "car",
                 livery: isPlayer ? "amber" : rivalLiveries[i],
                 skill: isPlayer ? 0.9 : rivalSkills[i],
+                lane: isPlayer ? 0 : rivalLanes[i],
                 autopilot: !isPlayer,
                 waypoints: waypoints,
                 checkpointCount: checkpoints.length

@@ -15,6 +15,7 @@ EntityBase {
     property bool autopilot: false
     // Share of the top speed the autopilot aims for in bends and straights.
     property real skill: 0.9
+    property real lane: 0
     property bool racing: false
     property var waypoints: []
     property int waypointIndex: 0
@@ -89,15 +90,20 @@ EntityBase {
         return Laps.progress(lapState, checkpointCount)
     }
 
+    // The waypoint ahead, moved `lane` pixels to the right of the road's
+    // middle, so that the computer's cars keep to lines of their own.
     function nextWaypoint() {
         if (waypoints.length === 0)
             return Qt.point(x, y)
-        var target = waypoints[waypointIndex % waypoints.length]
+        var count = waypoints.length
+        var target = waypoints[waypointIndex % count]
         if (Math.pow(target.x - x, 2) + Math.pow(target.y - y, 2) < 100 * 100) {
-            waypointIndex = (waypointIndex + 1) % waypoints.length
+            waypointIndex = (waypointIndex + 1) % count
             target = waypoints[waypointIndex]
         }
-        return target
+        var after = waypoints[(waypointIndex + 1) % count]
+        var length = Math.sqrt(Math.pow(after.x - target.x, 2) + Math.pow(after.y - target.y, 2)) || 1
+        return Qt.point(target.x - (after.y - target.y) / length * lane, target.y + (after.x - target.x) / length * lane)
     }
 
     // One physics step of `dt` seconds; `go` is false before the start.

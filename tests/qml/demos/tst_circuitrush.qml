@@ -183,6 +183,13 @@ TestCase {
         compare(game.settings.customData.circuitRushRecords.test.bestLap, lap)
         compare(game.settings.customData.circuitRushRecords.test.bestPlace, 1)
 
+        // Race again: the same track, the car back on the grid.
+        mouseClick(findChild(game.scene, "againButton"))
+        tryCompare(game, "phase", "racing", 5000)
+        compare(game.trackKey, "test")
+        compare(game.player.laps, 0)
+        compare(game.player.lastLap, 0)
+
         closeGame()
         openGame()
         compare(game.recordOf("test").bestLap, lap, "the best lap survives a restart")

@@ -30,6 +30,7 @@ GameWindow {
     // "title", "tracks", "countdown", "racing" or "finished"
     property string phase: "title"
     property int selectedTrack: 0
+    property url trackFile: ""
     property string trackKey: ""
     property string trackTitle: ""
     property int lapsToRace: 3
@@ -44,16 +45,14 @@ GameWindow {
     property int finishPlace: 0
     property bool newRecord: false
     property real sinceCrash: 1
-    // Of the player's race, counted as they are heard.
+    // The crashes of this race, any car's, as they were heard.
     property int crashCount: 0
     // What the settings keep: per track key, { bestLap, bestPlace } (seconds
     // and place). A copy, so that bindings see each change.
     property var records: ({})
 
-    property alias world: world
     property alias scene: scene
     property alias parser: parser
-    property alias entityManager: entityManager
     property alias camera: camera
 
     function recordOf(key) {
@@ -109,10 +108,14 @@ GameWindow {
     // A race on the track in `file`; its records are kept under `key`.
     function raceOn(file, key) {
         clearRace()
+        trackFile = file
         trackKey = key
         phase = "countdown"
         countdown = countdownTime
         parser.setupLevelFromJSON(file, world, level)
+    }
+    function raceAgain() {
+        raceOn(trackFile, trackKey)
     }
     function clearRace() {
         engineSound.stop()
@@ -311,7 +314,7 @@ GameWindow {
                 else if (event.key === Qt.Key_Space || event.key === Qt.Key_Return)
                     game.startRace(game.selectedTrack)
             } else if (game.phase === "finished" && event.key === Qt.Key_Space) {
-                game.raceOn(game.tracks[game.selectedTrack].file, game.tracks[game.selectedTrack].key)
+                game.raceAgain()
             }
         }
 
@@ -562,7 +565,7 @@ GameWindow {
                     MenuButton {
                         objectName: "againButton"
                         text: "Race again"
-                        onClicked: game.raceOn(game.tracks[game.selectedTrack].file, game.tracks[game.selectedTrack].key)
+                        onClicked: game.raceAgain()
                     }
                     MenuButton { objectName: "tracksButton"; text: "Tracks"; onClicked: game.showTracks() }
                 }

@@ -402,6 +402,34 @@ GameWindow {
                 Text { color: "#c5e1a5"; font.pixelSize: 18; text: "Best " + game.formatTime(game.recordOf(game.trackKey).bestLap) }
             }
         }
+        // The map: the track's picture, small, with a dot for every car.
+        Rectangle {
+            id: map
+            readonly property var picture: parser.importedImages.length > 0 ? parser.importedImages[0] : null
+            readonly property real ratio: 170 / Math.max(1, camera.limitRight)
+            x: 8; y: parent.height - height - 8
+            width: 170 + 6; height: camera.limitBottom * ratio + 6
+            radius: 4
+            color: "#aa1b1f23"
+            visible: picture !== null && game.player !== null && game.phase !== "finished"
+            Image {
+                x: 3; y: 3
+                width: 170; height: camera.limitBottom * map.ratio
+                source: map.picture ? map.picture.source : ""
+                sourceSize.width: 340
+                opacity: 0.85
+            }
+            Repeater {
+                model: game.cars
+                Rectangle {
+                    x: 3 + modelData.x * map.ratio - 4; y: 3 + modelData.y * map.ratio - 4
+                    width: 8; height: 8; radius: 4
+                    color: modelData === game.player ? "#ffb300" : modelData.livery === "red" ? "#e53935"
+                         : modelData.livery === "blue" ? "#1e88e5" : "#43a047"
+                    border.color: "white"; border.width: modelData === game.player ? 2 : 1
+                }
+            }
+        }
         MenuButton {
             objectName: "retireButton"
             anchors.top: parent.top; anchors.right: parent.right; anchors.margins: 8

@@ -152,6 +152,8 @@ TestCase {
         compare(game.cars.length, 4, "three rivals")
         verify(game.player.autopilot === false)
         var start = Qt.point(game.player.x, game.player.y)
+        var rivals = game.cars.filter(function(c) { return c !== game.player })
+        var grid = rivals.map(function(c) { return Qt.point(c.x, c.y) })
         var heading = game.player.rotation
         var zoom = game.camera.zoom
 
@@ -166,8 +168,9 @@ TestCase {
         keyPress(Qt.Key_Down)
         tryVerify(function() { return game.player.speed < 20 }, 3000, "Down brakes")
         keyRelease(Qt.Key_Down)
-        var rivals = game.cars.filter(function(c) { return c !== game.player })
-        verify(rivals.every(function(c) { return c.autopilot && c.speed > 100 }), "the rivals drive themselves")
+        tryVerify(function() {
+            return rivals.every(function(c, i) { return c.autopilot && Math.abs(c.x - grid[i].x) + Math.abs(c.y - grid[i].y) > 100 })
+        }, 3000, "the rivals drive themselves")
     }
 
     function test_drivenLapIsTimedAndKept() {

@@ -183,6 +183,9 @@ TestCase {
         verify(lap > 2 && lap < 8, "lap time " + lap)
         compare(game.phase, "finished")
         compare(game.finishPlace, 1)
+        compare(game.standings.length, 1)
+        compare(game.standings[0].name, "You")
+        compare(game.standings[0].text, game.formatTime(lap))
         compare(game.settings.customData.circuitRushRecords.test.bestLap, lap)
         compare(game.settings.customData.circuitRushRecords.test.bestPlace, 1)
 

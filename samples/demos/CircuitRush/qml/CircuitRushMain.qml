@@ -42,6 +42,9 @@ GameWindow {
     property var checkpointPoints: []
     property int place: 0
     property int finishedCount: 0
+    // The field as the player crossed the line: { name, text } per place.
+    property var standings: []
+    property var finishTimes: []
     property int finishPlace: 0
     property bool newRecord: false
     property real sinceCrash: 1
@@ -125,6 +128,8 @@ GameWindow {
         cars = []
         checkpointPoints = []
         finishedCount = 0
+        finishTimes = []
+        standings = []
         finishPlace = 0
         newRecord = false
         crashCount = 0
@@ -199,11 +204,22 @@ GameWindow {
         car.autopilot = true
         car.skill = 0.5
         ++finishedCount
+        finishTimes.push({ car: car, time: car.raceTime })
         if (car === player)
             playerFinished()
     }
+    function nameOf(car) {
+        return car === player ? "You" : car.livery.charAt(0).toUpperCase() + car.livery.slice(1)
+    }
     function playerFinished() {
         finishPlace = finishedCount
+        var finished = finishTimes.map(function(f) { return f.car })
+        var list = finishTimes.map(function(f) { return { name: nameOf(f.car), text: formatTime(f.time) } })
+        var running = cars.filter(function(c) { return finished.indexOf(c) < 0 })
+            .sort(function(a, b) { return b.progress() - a.progress() })
+        for (var i = 0; i < running.length; ++i)
+            list.push({ name: nameOf(running[i]), text: "lap " + Math.min(lapsToRace, running[i].laps + 1) })
+        standings = list
         var record = recordOf(trackKey)
         if (record.bestPlace === 0 || finishPlace < record.bestPlace)
             keepRecord(trackKey, { bestLap: record.bestLap, bestPlace: finishPlace })
@@ -566,7 +582,7 @@ GameWindow {
         // The result.
         Rectangle {
             anchors.centerIn: parent
-            width: 460; height: 250
+            width: 460; height: 214 + 24 * game.standings.length
             radius: 10
             color: "#dd263238"
             visible: game.phase === "finished"
@@ -586,6 +602,18 @@ GameWindow {
                     text: game.trackTitle + "   Time " + game.formatTime(game.player ? game.player.raceTime : 0) + "\n"
                           + "Best lap " + game.formatTime(game.player ? game.player.bestLap : 0)
                           + (game.newRecord ? "   New record!" : "   Record " + game.formatTime(game.recordOf(game.trackKey).bestLap))
+                }
+                Column {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    Repeater {
+                        model: game.standings
+                        Row {
+                            spacing: 12
+                            Text { width: 40; color: "#ffe082"; font.pixelSize: 17; text: game.ordinal(index + 1) }
+                            Text { width: 80; color: modelData.name === "You" ? "#ffb300" : "white"; font.pixelSize: 17; text: modelData.name }
+                            Text { width: 90; color: "#b0bec5"; font.pixelSize: 17; text: modelData.text }
+                        }
+                    }
                 }
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter

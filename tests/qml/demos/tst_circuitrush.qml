@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtTest 1.1
+import QtMultimedia 5.15
 import Nimbo 2.0
 import "../../../samples/demos/CircuitRush/qml/entities/laprules.js" as Laps
 
@@ -53,7 +54,23 @@ Item {
             tryVerify(function() { return game.active })
         }
 
+        // Qt's sound effects deadlock when one is destroyed while another
+        // still loads (QSampleCache waits for its loading thread), so a
+        // window closes only once its sounds have loaded.
+        function soundsSettled(item) {
+            var children = item.children || []
+            for (var i = 0; i < children.length; ++i) {
+                var child = children[i]
+                if (child.isLoaded !== undefined && child.status === SoundEffect.Loading)
+                    return false
+                if (!soundsSettled(child))
+                    return false
+            }
+            return true
+        }
+
         function closeGame() {
+            tryVerify(function() { return soundsSettled(game.contentItem) }, 5000, "the sounds have loaded")
             game.destroy()
             game = null
             wait(0)

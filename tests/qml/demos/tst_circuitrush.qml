@@ -182,12 +182,13 @@ Item {
 
             keyPress(Qt.Key_Up)
             tryVerify(function() { return game.player.speed > 150 }, 3000, "Up drives")
+            tryVerify(function() { return Math.abs(game.player.x - start.x) + Math.abs(game.player.y - start.y) > 80 },
+                      3000, "the car moves")
+            tryVerify(function() { return game.camera.zoom < zoom - 0.02 }, 3000, "the camera draws back with the speed")
             keyPress(Qt.Key_Right)
             tryVerify(function() { return game.player.rotation > heading + 10 }, 3000, "Right steers")
             keyRelease(Qt.Key_Right)
             keyRelease(Qt.Key_Up)
-            verify(Math.abs(game.player.x - start.x) > 50, "the car moved")
-            verify(game.camera.zoom < zoom, "the camera draws back with the speed")
             keyPress(Qt.Key_Down)
             tryVerify(function() { return game.player.speed < 20 }, 3000, "Down brakes")
             keyRelease(Qt.Key_Down)

@@ -34,7 +34,7 @@ Item {
     property var homeData: [homeEntry]
     property var demoData: [rainCatcher, brickBreaker, rockBlaster, balloonPop, towerStack, pong, snake, chopper, memory,
                             moleMayhem, skyHopper, fruitSlicer, parking, meadowDash, match3, towerDefence, pinball,
-                            fourInARow, gravityWell, towerToppler, nebulaStrike, slingSiege, pebblePeaks]
+                            fourInARow, gravityWell, towerToppler, nebulaStrike, slingSiege, pebblePeaks, circuitRush]
     property var exampleData: [scalingExamples, storageExamples, physicsShapesExamples, jointExamples, rayCastExamples,
                                entityExamples, particleExamples, spriteExamples, movementExamples,
                                levelsAndScenesExamples, soundPathsCameraExamples]
@@ -1679,5 +1679,36 @@ Item {
                    + "layers of clouds and mountains pass by slower than the level.</li>"
                    + "<li>Particles sparkle for coins and puff for beetles; the music and sounds are the kit's own and follow the "
                    + "window's <i>settings</i>, which keep the progress too.</li></ul>"
+    })
+
+    readonly property var circuitRush: ({
+        "type": "demo",
+        "title": "Circuit Rush",
+        "image": imagePath + "circuitrush.png",
+        "mainDirectory": exampleAndDemoPath + "demos/CircuitRush/",
+        "mainQmlFile": "qml/CircuitRushMain.qml",
+        "projectFile": "CircuitRush.pro",
+        "complexity": "Advanced",
+        "docLink": "demos/circuit-rush.html",
+        "tutorialLink": "levels.html",
+        "content": "<p>A top-down race of three laps against three computer-driven cars. <i>Up</i> drives, <i>Down</i> brakes "
+                   + "and reverses, <i>Left</i> and <i>Right</i> steer; take the bends too fast and the car slides, hit the curbs and "
+                   + "it slows. A lap counts only when every checkpoint was crossed in order, so there are no shortcuts. Three tracks: "
+                   + "a finish in the top three opens the next one, and your best lap and best finish on each track stay.</p>"
+                   + screenshots("circuitrush", 390, 234)
+                   + "<h2>How it is built</h2>"
+                   + "<ul><li>Every track is a physics scene file in the JSON format of the RUBE scene editor, written by "
+                   + "<i>tools/make-race-tracks</i> and imported by a <i>RubeParser</i>: walls, curbs and checkpoints (sensors), the "
+                   + "start grid and the rivals' waypoints, each made by the game's own component named by its <i>qmlType</i>.</li>"
+                   + "<li>Each car is one body in a <i>PhysicsWorld</i> without gravity. After every step, on the world's "
+                   + "<i>stepped</i> signal, impulses take out the tyres' sideways speed up to their grip, push along the heading "
+                   + "and brake, and the steering turns the car the faster it rolls.</li>"
+                   + "<li>The player's car reads a <i>TwoAxisController</i>; the rivals steer themselves from waypoint to waypoint, "
+                   + "each at its own skill.</li>"
+                   + "<li>A <i>CameraNimbo</i> follows the player's car inside the track's limits and zooms out with its speed.</li>"
+                   + "<li>Cars are pooled entities of an <i>EntityManager</i>, animated by a <i>TexturePackerAnimatedSpriteNimbo</i> "
+                   + "over an atlas drawn by <i>tools/art/make_racer_sheet.py</i>; crashes throw <i>ParticleNimbo</i> sparks.</li>"
+                   + "<li>Engine, crash, lap and start sounds are <i>SoundEffectNimbo</i>s from <i>tools/synth-sounds</i>; they follow "
+                   + "the window's <i>settings</i>, which keep the records too.</li></ul>"
     })
 }

@@ -32,11 +32,14 @@ TestCase {
     function init() { startDemo() }
     function cleanup() { stopDemo() }
 
-    // Lets the crate go with the claw `offset` pixels right of the middle:
-    // the key arrives before the crane's next swing.
+    // Lets the crate go with the claw `offset` pixels right of the middle,
+    // or right above the top crate when `offset` is null (read once the
+    // tower stands still): the key arrives before the crane's next swing.
     function dropAt(offset) {
         tryVerify(function() { return !game.falling }, 5000, "the crane holds a crate")
         tryVerify(settled, 5000, "the tower stands still")
+        if (offset === null)
+            offset = game.middleOf(game.topCrate) - game.scene.width / 2
         game.swing = Math.asin(offset / game.craneReach)
         keyClick(Qt.Key_Space)
         verify(game.falling, "the crate falls")
@@ -62,15 +65,19 @@ TestCase {
                      { offset: null, points: 3, perfects: 2 }] // right above that one
         for (var i = 0; i < cases.length; ++i) {
             var score = game.score
-            dropAt(cases[i].offset !== null ? cases[i].offset : game.middleOf(game.topCrate) - game.scene.width / 2)
+            dropAt(cases[i].offset)
             tryCompare(game, "towerHeight", i + 1, 5000)
             compare(game.score, score + cases[i].points, "crate " + i)
             compare(game.perfects, cases[i].perfects)
         }
         compare(game.misses, 0)
+        // Bottom first; the manager's list need not be in the order of landing.
         var crates = game.entityManager.getEntityArrayByType("crate")
         compare(crates.length, 3)
-        verify(crates[2].y < crates[1].y && crates[1].y < crates[0].y, "the crates stand on each other")
+        crates.sort(function(a, b) { return b.y - a.y })
+        for (var c = 1; c < crates.length; ++c)
+            verify(crates[c - 1].y > crates[c].y && Math.abs(crates[c - 1].x - crates[c].x) < crates[c].width,
+                   "the crates stand on each other")
         verify(game.entityManager.getEntityArrayByType("dust").length >= 1, "a landing raises dust")
 
         // Raised high enough, the tower takes the view up with it.

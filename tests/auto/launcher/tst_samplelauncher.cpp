@@ -1331,20 +1331,26 @@ void tst_SampleLauncher::pagesReflow()
         const QString where = QStringLiteral(" at position %1").arg(target);
 
         // Horizontally inside the page (the header reaches dp(30) to the left,
-        // under the menu's marker); texts are as wide as they say.
-        QList<QQuickItem *> pending{shown};
-        while (!pending.isEmpty()) {
-            QQuickItem *candidate = pending.takeFirst();
-            if (!candidate->isVisible() || candidate->width() <= 0)
-                continue;
-            pending.append(candidate->childItems());
-            QRectF rect = sceneRect(candidate);
-            if (candidate->inherits("QQuickText"))
-                rect.setWidth(qMax(rect.width(), candidate->property("contentWidth").toReal()));
-            QVERIFY2(rect.left() >= pageRect.left() - dp30 - 0.5 && rect.right() <= pageRect.right() + 0.5,
-                     qPrintable(QStringLiteral("%1 (%2) leaves the page").arg(candidate->objectName(),
-                         QString::fromLatin1(candidate->metaObject()->className())) + where));
-        }
+        // under the menu's marker); texts are as wide as they say. Rows and
+        // flows place their items at the next polish, which a slow build may
+        // not have reached yet.
+        const auto firstLeavingThePage = [&]() -> QString {
+            QList<QQuickItem *> pending{shown};
+            while (!pending.isEmpty()) {
+                QQuickItem *candidate = pending.takeFirst();
+                if (!candidate->isVisible() || candidate->width() <= 0)
+                    continue;
+                pending.append(candidate->childItems());
+                QRectF rect = sceneRect(candidate);
+                if (candidate->inherits("QQuickText"))
+                    rect.setWidth(qMax(rect.width(), candidate->property("contentWidth").toReal()));
+                if (rect.left() < pageRect.left() - dp30 - 0.5 || rect.right() > pageRect.right() + 0.5)
+                    return QStringLiteral("%1 (%2) leaves the page").arg(candidate->objectName(),
+                        QString::fromLatin1(candidate->metaObject()->className())) + where;
+            }
+            return QString();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(firstLeavingThePage().isEmpty(), qPrintable(firstLeavingThePage()), 15000);
 
         // The heading area: title inside it, buttons beside or below it, the text after both.
         QQuickItem *titleArea = findItem(shown, QStringLiteral("pageTitleArea"));

@@ -11,14 +11,11 @@ its brake lights.
 The default output is samples/demos/CircuitRush/qml/atlas.
 """
 
-import importlib.util
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-_spec = importlib.util.spec_from_file_location("make_sprite_sheets", os.path.join(HERE, "make_sprite_sheets.py"))
-sheets = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(sheets)
+import make_sprite_sheets as sheets  # noqa: E402
 rgb = sheets.rgb
 
 LIVERIES = {"amber": ("#ffb300", "#263238"), "red": ("#e53935", "#ffffff"),

@@ -9,6 +9,11 @@
 #include <algorithm>
 #include <functional>
 
+namespace {
+// Tasks asked for ahead of the one stepped: eight cache lines.
+constexpr std::size_t prefetchDistance = 16;
+}
+
 NimboScheduler::NimboScheduler(QObject *parent)
     : QObject(parent)
 {
@@ -176,10 +181,16 @@ void NimboScheduler::update(double elapsedSeconds)
 
     // Elements registered during the walk land in m_added, and removed ones
     // are only detached: m_tasks keeps its size and place throughout.
+    // A time scale set while the tick runs applies from the next tick.
+    const double dt = NimboTask::tickTime(elapsedSeconds, m_timeScale);
     m_inTick = true;
     NimboTask *const tasks = m_tasks.data();
     const std::size_t count = m_tasks.size();
-    for (std::size_t index = 0; index < count; ++index)
-        tasks[index].step(elapsedSeconds, m_timeScale); // skips paused and removed tasks
+    for (std::size_t index = 0; index < count; ++index) {
+        // The elements' own steps push the tasks out of the first-level
+        // cache; asking ahead for the ones to come hides the wait for them.
+        __builtin_prefetch(tasks + index + prefetchDistance);
+        tasks[index].step(dt); // skips paused and removed tasks
+    }
     m_inTick = false;
 }

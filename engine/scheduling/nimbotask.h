@@ -12,9 +12,12 @@ class NimboTask
 public:
     NimboTask(ISchedulable *schedulable, double updateRate, int schedulingMethod);
 
-    // One tick of `elapsedSeconds`, capped at the maximum step time, then
-    // scaled by `timeScale` into game time.
-    void step(double elapsedSeconds, double timeScale = 1);
+    // The game time of one tick of `elapsedSeconds`: capped at the maximum
+    // step time, then scaled by `timeScale`. The same for every task of a
+    // tick, so the scheduler works it out once.
+    static double tickTime(double elapsedSeconds, double timeScale = 1);
+    // One tick of `dt` seconds of game time, from tickTime().
+    void step(double dt);
     // One step of the element's own length, outside the clock.
     void stepOnce();
 
@@ -32,15 +35,18 @@ public:
     static constexpr double nominalFrameTime = 1.0 / 60; // seconds
 };
 
-inline void NimboTask::step(double elapsedSeconds, double timeScale)
+inline double NimboTask::tickTime(double elapsedSeconds, double timeScale)
 {
-    if (paused || !schedulable)
-        return;
-
     // Time beyond the cap is dropped: a stall slows the game instead of
     // making it catch up in a burst. The cap is on real time, so a sped-up
     // game stays sped up at a low frame rate.
-    const double dt = (elapsedSeconds < maximumStepTime ? elapsedSeconds : maximumStepTime) * timeScale;
+    return (elapsedSeconds < maximumStepTime ? elapsedSeconds : maximumStepTime) * timeScale;
+}
+
+inline void NimboTask::step(double dt)
+{
+    if (paused || !schedulable)
+        return;
 
     // The rate of this tick: one the element sets while being stepped applies
     // from the next tick, so it cannot turn this loop endless.

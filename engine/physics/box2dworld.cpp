@@ -267,6 +267,7 @@ void Box2DWorld::step(float dt)
         return;
     for (b2Body *body = m_world.GetBodyList(); body; body = body->GetNext()) {
         Box2DBody *box2dBody = Box2DBody::fromBody(body);
+        Box2DBody::prefetchAfter(body);
         if (box2dBody && box2dBody->isActive() && box2dBody->transformDirty())
             box2dBody->pushItemTransform();
     }

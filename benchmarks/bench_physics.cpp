@@ -440,9 +440,13 @@ BENCHMARK(BM_ScalingAgainstPlainBox2D)
     ->ArgNames({"boxes", "container"})
     ->ArgsProduct({{250, 1000, 4000}, {ChainClockwise, ChainAnticlockwise, BoxWalls}})
     ->Iterations(1)
+    // Where the two worlds' memory lands moves a single run's ratio by
+    // several percent either way; the median of three fresh scenes holds.
+    ->Repetitions(3)
+    ->DisplayAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OverheadInterleaved)->Unit(benchmark::kMicrosecond)->MinTime(4.0);
-BENCHMARK(BM_ItemUpdatesAfterPlainStep)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_OverheadInterleaved)->Unit(benchmark::kMicrosecond)->MinTime(4.0)->Repetitions(3)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_ItemUpdatesAfterPlainStep)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Repetitions(3)->DisplayAggregatesOnly(true);
 BENCHMARK(BM_PlainBox2DStep)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_WorldStepWithItems)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

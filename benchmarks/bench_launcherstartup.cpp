@@ -2,9 +2,10 @@
 // Launcher against a bare Qt Quick Controls 1 ApplicationWindow of the same
 // size; and, for the launcher, the same once its home page has finished
 // moving in (the menu and the page are built after the first frame, and
-// their entrance animations take 750 ms of that time). Each iteration starts a fresh process (this executable, re-run as a
-// probe) and waits for the probe to report its first frame. Run it under an
-// X display: xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_launcherstartup
+// their entrance animations take 750 ms of that time). Each run starts a
+// fresh process (this executable, re-run as a probe) and waits for the probe
+// to report its first frame. Run it under an X display:
+// xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_launcherstartup
 #include "launcherengine.h"
 #include "nbapplication.h"
 #include "networkmanager.h"
@@ -23,24 +24,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
+#include <vector>
 
 extern char **environ;
 
 namespace {
 
 std::string s_self;
-
-struct Figures
-{
-    double meanMilliseconds = 0;
-    double peakMegabytes = 0;
-};
-std::map<std::string, Figures> s_figures;
 
 const char minimalWindow[] =
     "import QtQuick 2.5\n"
@@ -102,61 +97,104 @@ int probe(int argc, char *argv[], const std::string &mode)
     return app.exec();
 }
 
-void firstFrame(benchmark::State &state, const char *mode)
+// One probe process: the milliseconds from its start to its report, and its
+// peak memory. False when it showed no frame.
+bool runProbe(const char *mode, double *milliseconds, long *peakKilobytes)
 {
-    double totalMilliseconds = 0;
-    long peakKilobytes = 0;
+    int output[2];
+    if (pipe(output) != 0)
+        return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    std::string probeArgument = "--probe";
+    std::string modeArgument = mode;
+    char *arguments[] = {s_self.data(), probeArgument.data(), modeArgument.data(), nullptr};
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, s_self.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    char buffer[16] = {};
+    const ssize_t got = spawned == 0 ? read(output[0], buffer, sizeof(buffer) - 1) : -1;
+    const auto end = std::chrono::steady_clock::now();
+    close(output[0]);
+
+    int status = 0;
+    rusage usage {};
+    if (spawned == 0)
+        wait4(child, &status, 0, &usage);
+    if (got <= 0 || std::strncmp(buffer, "frame", 5) != 0)
+        return false;
+    *milliseconds = std::chrono::duration<double, std::milli>(end - start).count();
+    *peakKilobytes = std::max(*peakKilobytes, long(usage.ru_maxrss));
+    return true;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The launcher and the bare window started in turn, so that a machine
+// whose speed changes from one minute to the next slows both alike; the
+// ratio is the one of the two medians.
+void BM_FirstFrameAgainstBareWindow(benchmark::State &state)
+{
+    std::vector<double> launcher;
+    std::vector<double> minimal;
+    long launcherPeak = 0;
+    long minimalPeak = 0;
     for (auto _ : state) {
-        int output[2];
-        if (pipe(output) != 0) {
-            state.SkipWithError("pipe failed");
-            break;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, output[0]);
-        std::string probeArgument = "--probe";
-        std::string modeArgument = mode;
-        char *arguments[] = {s_self.data(), probeArgument.data(), modeArgument.data(), nullptr};
-
-        const auto start = std::chrono::steady_clock::now();
-        pid_t child = 0;
-        const int spawned = posix_spawn(&child, s_self.c_str(), &actions, nullptr, arguments, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(output[1]);
-        char buffer[16] = {};
-        const ssize_t got = spawned == 0 ? read(output[0], buffer, sizeof(buffer) - 1) : -1;
-        const auto end = std::chrono::steady_clock::now();
-        close(output[0]);
-
-        int status = 0;
-        rusage usage {};
-        if (spawned == 0)
-            wait4(child, &status, 0, &usage);
-        if (got <= 0 || std::strncmp(buffer, "frame", 5) != 0) {
+        double launcherMs = 0;
+        double minimalMs = 0;
+        if (!runProbe("launcher", &launcherMs, &launcherPeak) || !runProbe("minimal", &minimalMs, &minimalPeak)) {
             state.SkipWithError("the probe showed no frame (is there an X display?)");
-            break;
+            return;
         }
-        const double milliseconds = std::chrono::duration<double, std::milli>(end - start).count();
-        state.SetIterationTime(milliseconds / 1000.0);
-        totalMilliseconds += milliseconds;
-        peakKilobytes = std::max(peakKilobytes, usage.ru_maxrss);
+        state.SetIterationTime((launcherMs + minimalMs) / 1000.0);
+        launcher.push_back(launcherMs);
+        minimal.push_back(minimalMs);
     }
-    Figures &figures = s_figures[mode];
-    figures.meanMilliseconds = state.iterations() ? totalMilliseconds / state.iterations() : 0;
-    figures.peakMegabytes = peakKilobytes / 1024.0;
-    state.counters["peak_rss_MiB"] = figures.peakMegabytes;
+    const double launcherMedian = median(launcher);
+    const double minimalMedian = median(minimal);
+    state.counters["launcher_ms"] = launcherMedian;
+    state.counters["minimal_ms"] = minimalMedian;
+    state.counters["ratio"] = launcherMedian / minimalMedian;
+    state.counters["launcher_peak_MiB"] = launcherPeak / 1024.0;
+    state.counters["minimal_peak_MiB"] = minimalPeak / 1024.0;
+    std::printf("launcher / minimal window: first frame %.2fx (median %.1f ms vs %.1f ms), peak memory %.2fx (%.1f MiB vs %.1f MiB)\n",
+                launcherMedian / minimalMedian, launcherMedian, minimalMedian,
+                double(launcherPeak) / double(minimalPeak), launcherPeak / 1024.0, minimalPeak / 1024.0);
+}
+
+void BM_LauncherSettled(benchmark::State &state)
+{
+    std::vector<double> settled;
+    long peak = 0;
+    for (auto _ : state) {
+        double milliseconds = 0;
+        if (!runProbe("launcher_settled", &milliseconds, &peak)) {
+            state.SkipWithError("the probe showed no frame (is there an X display?)");
+            return;
+        }
+        state.SetIterationTime(milliseconds / 1000.0);
+        settled.push_back(milliseconds);
+    }
+    state.counters["settled_ms"] = median(settled);
+    state.counters["peak_MiB"] = peak / 1024.0;
+    std::printf("launcher settled (home page moved in): median %.1f ms, peak memory %.1f MiB\n",
+                median(settled), peak / 1024.0);
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(firstFrame, minimal_controls1_window, "minimal")
-    ->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(firstFrame, sample_launcher, "launcher")
-    ->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(firstFrame, sample_launcher_settled, "launcher_settled")
-    ->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFrameAgainstBareWindow)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LauncherSettled)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[])
 {
@@ -169,17 +207,5 @@ int main(int argc, char *argv[])
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    const Figures minimal = s_figures["minimal"];
-    const Figures launcher = s_figures["launcher"];
-    if (minimal.meanMilliseconds > 0 && minimal.peakMegabytes > 0) {
-        std::printf("launcher / minimal window: first frame %.2fx (%.1f ms vs %.1f ms), peak memory %.2fx (%.1f MiB vs %.1f MiB)\n",
-                    launcher.meanMilliseconds / minimal.meanMilliseconds, launcher.meanMilliseconds,
-                    minimal.meanMilliseconds, launcher.peakMegabytes / minimal.peakMegabytes,
-                    launcher.peakMegabytes, minimal.peakMegabytes);
-    }
-    const Figures settled = s_figures["launcher_settled"];
-    if (settled.meanMilliseconds > 0)
-        std::printf("launcher settled (home page moved in): %.1f ms, peak memory %.1f MiB\n",
-                    settled.meanMilliseconds, settled.peakMegabytes);
     return 0;
 }

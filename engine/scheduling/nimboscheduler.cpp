@@ -189,7 +189,8 @@ void NimboScheduler::update(double elapsedSeconds)
     for (std::size_t index = 0; index < count; ++index) {
         // The elements' own steps push the tasks out of the first-level
         // cache; asking ahead for the ones to come hides the wait for them.
-        __builtin_prefetch(tasks + index + prefetchDistance);
+        if (index + prefetchDistance < count)
+            __builtin_prefetch(tasks + index + prefetchDistance);
         tasks[index].step(dt); // skips paused and removed tasks
     }
     m_inTick = false;

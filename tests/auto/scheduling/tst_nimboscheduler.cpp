@@ -74,6 +74,7 @@ private slots:
     void timeScaleScalesCappedTicks();
     void timeScaleRefusesNonPositive_data();
     void timeScaleRefusesNonPositive();
+    void timeScaleSetDuringTickAppliesFromNextTick();
     void stepOnceStepsEachRunningElementByItsRate();
 };
 
@@ -510,6 +511,27 @@ void tst_NimboScheduler::timeScaleScalesCappedTicks()
     QCOMPARE(element.steps.size(), expectedSteps.size());
     for (int i = 0; i < expectedSteps.size(); ++i)
         QVERIFY2(qAbs(element.steps[i] - expectedSteps[i]) < 1e-12, qPrintable(QString::number(element.steps[i])));
+}
+
+// Every element of one tick receives the same time, whoever changes the
+// scale while it runs.
+void tst_NimboScheduler::timeScaleSetDuringTickAppliesFromNextTick()
+{
+    NimboScheduler scheduler;
+    Recorder elements[2];
+    // The first in the stepping order (by address) speeds the game up.
+    elements[0].onStep = [&scheduler] { scheduler.setTimeScale(2); };
+    scheduler.addSchedulable(&elements[1], 0.01);
+    scheduler.addSchedulable(&elements[0], 0.01);
+
+    scheduler.update(0.016);
+    scheduler.update(0.016);
+
+    for (const Recorder &element : elements) {
+        QCOMPARE(element.steps.size(), 2);
+        QCOMPARE(element.steps[0], 0.016);
+        QCOMPARE(element.steps[1], 0.032);
+    }
 }
 
 void tst_NimboScheduler::timeScaleRefusesNonPositive_data()

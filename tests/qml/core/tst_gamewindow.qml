@@ -92,8 +92,9 @@ TestCase {
         compare(window.width, data.expectW)
         compare(window.height, data.expectH)
         tryCompare(item, "width", data.expectW)
-        // Checked follows the size, not the last click.
-        verify(entries[data.entry].checked && !entries[data.entry].enabled)
+        // Checked follows the size, not the last click; the platform window
+        // may report the height after the width.
+        tryVerify(function() { return entries[data.entry].checked && !entries[data.entry].enabled })
         for (var i = 0; i < entries.length; ++i) {
             if (i !== data.entry)
                 verify(!entries[i].checked, entries[i].text)

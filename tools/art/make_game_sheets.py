@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_sprite_sheets import VARIANTS, coin, make_variant, rgb  # noqa: E402
+from make_sprite_sheets import coin, make_variants, rgb  # noqa: E402
 
 
 def shade(colour, factor):
@@ -348,8 +348,7 @@ def main():
     for game in sys.argv[1:] or sorted(GAMES):
         sheet_name, art, sheet_size = GAMES[game]
         out = os.path.join(root, "samples", "demos", game, "qml", "atlas")
-        for folder, scale in VARIANTS:
-            make_variant(os.path.join(out, folder) if folder else out, scale, art, sheet_name, sheet_size)
+        make_variants(out, art, sheet_name, sheet_size)
 
 
 if __name__ == "__main__":

@@ -76,8 +76,7 @@ ART = [("%s_%s_%d" % (fur, name, i), (64, 64), frame(fur, i))
 def main():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "samples", "demos", "MoleMayhem", "qml", "atlas")
-    for folder, scale in sheets.VARIANTS:
-        sheets.make_variant(os.path.join(out, folder) if folder else out, scale, ART, "mole")
+    sheets.make_variants(out, ART, "mole")
 
 
 if __name__ == "__main__":

@@ -83,8 +83,7 @@ ART = ([("hero_idle_%d" % i, (40, 56), sheets.hero_idle(i)) for i in range(4)]
 def main():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     out = os.path.join(root, "samples", "demos", "PebblePeaks", "qml", "art")
-    for folder, scale in sheets.VARIANTS:
-        sheets.make_variant(os.path.join(out, folder) if folder else out, scale, ART, SHEET_NAME, 256)
+    sheets.make_variants(out, ART, SHEET_NAME)
     width = 800
     landscape(os.path.join(out, "mountains.png"), width, 300,
               lambda x: 170 + 80 * abs(math.sin(x / width * math.pi * 3)) + 25 * math.sin(x / width * 2 * math.pi * 7),

@@ -65,8 +65,7 @@ ART = ([("car_%s_%d" % (name, frame), (52, 28), car(name, frame)) for name in so
 def main():
     root = os.path.dirname(os.path.dirname(HERE))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "samples", "demos", "CircuitRush", "qml", "atlas")
-    for folder, scale in sheets.VARIANTS:
-        sheets.make_variant(os.path.join(out, folder) if folder else out, scale, art=ART, sheet_name="circuit-rush")
+    sheets.make_variants(out, ART, "circuit-rush")
 
 
 if __name__ == "__main__":

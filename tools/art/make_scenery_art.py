@@ -80,8 +80,7 @@ def clouds(path, width, height):
 def main():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     out = os.path.join(root, "samples", "demos", "MeadowDash", "qml", "art")
-    for folder, scale in sheets.VARIANTS:
-        sheets.make_variant(os.path.join(out, folder) if folder else out, scale, ART, SHEET_NAME)
+    sheets.make_variants(out, ART, SHEET_NAME)
     width = 800
     landscape(os.path.join(out, "mountains.png"), width, 260,
               lambda x: 150 + 60 * math.sin(x / width * 2 * math.pi * 2) + 35 * math.sin(x / width * 2 * math.pi * 5 + 1),

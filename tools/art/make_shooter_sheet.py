@@ -120,11 +120,7 @@ ART = (
 def main():
     root = os.path.dirname(os.path.dirname(HERE))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "samples", "demos", "NebulaStrike", "qml", "atlas")
-    # The packer draws the module's ART into the module's sheet name.
-    sheets.ART = ART
-    sheets.SHEET_NAME = "nebula-strike"
-    for folder, scale in sheets.VARIANTS:
-        sheets.make_variant(os.path.join(out, folder) if folder else out, scale)
+    sheets.make_variants(out, ART, "nebula-strike")
 
 
 if __name__ == "__main__":

@@ -121,11 +121,7 @@ ART = (
 def main():
     root = os.path.dirname(os.path.dirname(HERE))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "samples", "demos", "SlingSiege", "qml", "atlas")
-    # The packer draws the module's ART into the module's sheet name.
-    sheets.ART = ART
-    sheets.SHEET_NAME = "sling-siege"
-    for folder, scale in sheets.VARIANTS:
-        sheets.make_variant(os.path.join(out, folder) if folder else out, scale, art=ART, sheet_name="sling-siege")
+    sheets.make_variants(out, ART, "sling-siege")
 
 
 if __name__ == "__main__":

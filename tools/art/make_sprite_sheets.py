@@ -291,12 +291,17 @@ def make_variant(folder, scale, art=ART, sheet_name=SHEET_NAME, sheet_size=256):
     print("%s: %d x %d, %d frames, %d turned" % (folder, sheet_width, sheet_height, len(placed), turned))
 
 
+def make_variants(out, art=ART, sheet_name=SHEET_NAME, sheet_size=256):
+    """Every resolution of one sheet: `out` holds the base one, its +hd folders the others."""
+    for folder, scale in VARIANTS:
+        make_variant(os.path.join(out, folder) if folder else out, scale, art, sheet_name, sheet_size)
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "samples", "examples", "Sprites",
                                                              "common", "atlas")
-    for folder, scale in VARIANTS:
-        make_variant(os.path.join(out, folder) if folder else out, scale)
+    make_variants(out)
 
 
 if __name__ == "__main__":

@@ -54,8 +54,6 @@ Item {
     Component.onCompleted: {
         layer1.x = layer1.width
         layer2.x = layer2.width
-        layer1.visible = true
-        layer2.visible = true
     }
 
     Connections {

@@ -24,6 +24,8 @@ Rectangle {
         if (!pageComponent)
             return
         model = newModel
+        // Parked out of sight until its first page, the layer is not drawn before.
+        visible = true
         // Reload even for the same kind of page, so that it starts afresh.
         pageLoader.sourceComponent = undefined
         pageLoader.sourceComponent = pageComponent

@@ -157,7 +157,8 @@ Rectangle {
         return null
     }
 
-    color: Palette.background
+    // Until then the window's own colour shows through, which is the same.
+    color: _shown ? Palette.background : "transparent"
 
     Keys.onUpPressed: _moveFocus(-1)
     Keys.onDownPressed: _moveFocus(1)

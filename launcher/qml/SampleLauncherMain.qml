@@ -125,9 +125,10 @@ GameWindow {
     }
 
     // A page chosen before this (a link opened at once) stays. The search
-    // index is made here too, off the first frame's path.
+    // index and the debug overlay are made here too, off the first frame's path.
     function _showMenuAndHome() {
         catalogueSearch.index(launcherData)
+        debugOverlay.active = true
         menuView.show()
         menuView.focusHome()
         if (contentView.activeModel === undefined)
@@ -205,10 +206,16 @@ GameWindow {
         onErrorWindowClosed: Qt.callLater(gameWindow.switchSource, "")
     }
 
-    SampleDebugOverlay {
-        objectName: "sampleDebugOverlay"
-        sample: loader.item
-        sampleRootItem: loader.sampleRootItem
+    // Nothing needs the debug overlay before a sample runs, and its menu is
+    // costly to make: it is made once the first frame is out.
+    Loader {
+        id: debugOverlay
+        active: false
+        sourceComponent: SampleDebugOverlay {
+            objectName: "sampleDebugOverlay"
+            sample: loader.item
+            sampleRootItem: loader.sampleRootItem
+        }
     }
 
     Connections {

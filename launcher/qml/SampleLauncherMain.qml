@@ -125,10 +125,12 @@ GameWindow {
     }
 
     // A page chosen before this (a link opened at once) stays. The search
-    // index and the debug overlay are made here too, off the first frame's path.
+    // index, the debug overlay and the background picture come here too, off
+    // the first frame's path.
     function _showMenuAndHome() {
         catalogueSearch.index(launcherData)
         debugOverlay.active = true
+        background.visible = true
         menuView.show()
         menuView.focusHome()
         if (contentView.activeModel === undefined)
@@ -253,8 +255,15 @@ GameWindow {
         id: scene
         scaleMode: "none"
 
+        // The clouds come with the menu, from the second frame on: the
+        // first draws nothing but the window's colour, so the window shows
+        // without waiting for the picture's texture. Decoded off the GUI thread.
         Image {
+            id: background
+            objectName: "contentBackground"
             source: "../assets/content-bg.png"
+            asynchronous: true
+            visible: false
             width: 500
             height: 450
             anchors.right: scene.gameWindowAnchorItem.right

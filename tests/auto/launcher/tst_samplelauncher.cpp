@@ -387,6 +387,10 @@ void tst_SampleLauncher::startShowsHomeAndInvitesOnce()
     // The parked layer waits off the right edge, out of sight.
     auto *parked = object("contentView")->property("inactiveLayer").value<QQuickItem *>();
     QCOMPARE(parked->x(), parked->width());
+    // The background picture is left out of the first frame, not out of the window.
+    QQuickItem *background = item(QStringLiteral("contentBackground"));
+    QTRY_VERIFY(background->isVisible());
+    QTRY_COMPARE(background->property("status").toInt(), 1); // Image.Ready
 
     QCOMPARE(m_invitationTitle, QStringLiteral("Do you want the full Nimbo Dev Experience?"));
     QCOMPARE(m_invitationText, QStringLiteral(

@@ -23,6 +23,7 @@ TestCase {
     }
 
     function stopDemo() {
+        nimboScheduler.timeScale = 1
         game.destroy()
         game = null
         wait(0)
@@ -81,8 +82,13 @@ TestCase {
             // A long body, for the snake to curl into.
             game.growing = cases[i].growBy
             tryVerify(function() { return game.body.length === game.startLength - 1 + cases[i].growBy }, 3000, "it grows")
+            // At this score the snake moves every 55 ms: a busy machine's test
+            // could notice a turn a cell or two late, and the curl would miss
+            // the body. A quarter of the speed while it is steered.
+            nimboScheduler.timeScale = 0.25
             for (var t = 0; t < cases[i].turns.length; ++t)
                 steer(cases[i].turns[t][0], cases[i].turns[t][1])
+            nimboScheduler.timeScale = 1
             tryCompare(game, "phase", "over", 5000, cases[i].tag)
             var head = game.head
             compare(head.row >= 0 && head.row < game.rows && head.column >= 0 && head.column < game.columns,

@@ -87,8 +87,7 @@ TestCase {
         var world = createTemporaryObject(sceneComponent, root)
         // Box2D times a step in whole microseconds, and one step of this small
         // world can take less: it steps on until a step has measured anything.
-        world.run(1)
-        for (var steps = 1; steps < 600 && !(world.profile.step > 0); ++steps)
+        for (var steps = 0; steps < 600 && !(world.profile.step > 0); ++steps)
             world.run(1)
         var profile = world.profile
         verify(profile)

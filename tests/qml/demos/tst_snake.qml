@@ -23,7 +23,8 @@ TestCase {
     }
 
     function stopDemo() {
-        nimboScheduler.timeScale = 1
+        if (system.gamePaused)
+            system.resumeGameForObject(game)
         game.destroy()
         game = null
         wait(0)
@@ -38,6 +39,14 @@ TestCase {
     function steer(key, direction) {
         keyClick(key)
         tryCompare(game, "direction", direction, 3000)
+    }
+
+    // The same with the game paused: steps the world until the head has turned.
+    function steerStepByStep(key, direction) {
+        keyClick(key)
+        for (var steps = 0; steps < 60 && game.direction !== direction; ++steps)
+            nimboScheduler.stepOnce()
+        compare(game.direction, direction)
     }
 
     function test_movesTurnsAndGrows() {
@@ -82,13 +91,13 @@ TestCase {
             // A long body, for the snake to curl into.
             game.growing = cases[i].growBy
             tryVerify(function() { return game.body.length === game.startLength - 1 + cases[i].growBy }, 3000, "it grows")
-            // At this score the snake moves every 55 ms: a busy machine's test
-            // could notice a turn a cell or two late, and the curl would miss
-            // the body. A quarter of the speed while it is steered.
-            nimboScheduler.timeScale = 0.25
+            // The snake moves every 3.3 frames, and a turn noticed one move
+            // late would make the curl miss the body: it is steered with the
+            // game paused, one world step at a time.
+            system.pauseGameForObject(game)
             for (var t = 0; t < cases[i].turns.length; ++t)
-                steer(cases[i].turns[t][0], cases[i].turns[t][1])
-            nimboScheduler.timeScale = 1
+                steerStepByStep(cases[i].turns[t][0], cases[i].turns[t][1])
+            system.resumeGameForObject(game)
             tryCompare(game, "phase", "over", 5000, cases[i].tag)
             var head = game.head
             compare(head.row >= 0 && head.row < game.rows && head.column >= 0 && head.column < game.columns,
